@@ -1,5 +1,6 @@
 // High-score table and dialog.
 #include "gui/high_scores.h"
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include "engine/gfx.h"
@@ -65,7 +66,9 @@ void Hs_Draw() {
     Font_Select(kTitleFont);
     Text_DrawCentred(TxtTitles[8], Dlg.x + Gfx_ImageWidth(g.bg) / 2.0f, static_cast<float>(Dlg.y + kTitleY));
     Font_Select(kRowFont);
-    int line = Gfx_TextHeight();
+    // A font whose line is taller than the page's rows would run the last row into the
+    // "reset" button: the ten rows always fit between the title and the buttons.
+    int line = std::min(Gfx_TextHeight(), (kResetY - kRowsY) / HS_ENTRIES);
     for (int i = 0; i < HS_ENTRIES; ++i) {
         const HS_Slot& e = Table()[i];
         float y = static_cast<float>(Dlg.y + kRowsY + i * line);

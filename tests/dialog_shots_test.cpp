@@ -6,12 +6,23 @@
 #include <string>
 #include <vector>
 #include "engine/gfx.h"
+#include "content/level_catalogue.h"
+#include "engine/input.h"
+#include "gui/credits_dialog.h"
+#include "gui/gui_btn.h"
+#include "gui/high_scores.h"
+#include "gui/map.h"
 #include "gui/modal.h"
+#include "gui/options_dialog.h"
+#include "gui/player_dialog.h"
 #include "gui/msg_boxes.h"
 #include "gui/picture_dialogs.h"
+#include "play/level_run.h"
 #include "play/level_state.h"
+#include "play/match.h"
 #include "play/treasures.h"
 #include "shell/app_state.h"
+#include "shell/players.h"
 #include "shell/screen.h"
 #include "tests/harness.h"
 
@@ -44,7 +55,22 @@ const Shot kShots[] = {
     {"last_life", LEVEL, Dlg_OpenLastLife, 2},
     {"try_again", LEVEL, Dlg_OpenTryAgain, 2},
     {"in_game_menu", LEVEL, Dlg_OpenInGameMenu, 2},
+    {"players", MENU, PlayerDialog_Open, 2},
+    {"options", MENU, OptionsDialog_Open, 2},
+    {"credits", MENU, CreditsDialog_Open, 2},
+    // A score that just earned its place: the new entry pulses.
+    {"high_scores", MENU, [] { HS_Open(HS_Place(48250), 0); }, 25},
 };
+
+// The shown route arrow that leads to the lowest level.
+const GUIBtn* First_Arrow() {
+    const GUIBtn* best = nullptr;
+    for (int id = MAP_ARROW_FIRST; id <= MAP_ARROW_LAST; ++id) {
+        const GUIBtn* a = Map_Button(id);
+        if (a && !(a->states & BTN_HIDDEN) && (!best || a->custom_data1 < best->custom_data1)) best = a;
+    }
+    return best;
+}
 
 // Share of the screen's pixels that differ between two frames.
 double Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
@@ -104,4 +130,59 @@ TEST(DialogShots, EveryDialogDrawsOverItsScreen) {
         EXPECT_GT(Changed(below, px), 0.05) << "the dialog shows";
         Save(dir, s.name, px);
     }
+}
+
+// The map as a new player sees it, at the first crossroad with its arrows and route hint, and
+// back on the map after the first pack taken from that crossroad was finished.
+TEST(DialogShots, TheMapAtTheStartAtACrossroadAndAfterAPack) {
+    const char* dir = std::getenv("ORBIVALE_SHOTS_DIR");
+    Harness h(4);
+    ASSERT_TRUE(h.booted);
+    Modal_Close();
+    MatchInProgress = 0;
+    Screen_Set(2);
+    h.Run(20);
+    Save(dir, "map_start", h.Screen());
+    // The game's own completion step for the level just won.
+    auto win = [&](int level) {
+        Screen_Set(1);
+        Modal_Close();
+        LevelCrt = level;
+        Level_MarkComplete();
+        h.Run(2);
+    };
+    int level = Map_Selected() + 1;
+    for (int guard = 0; guard < 40; ++guard) {
+        win(level);
+        if (Map_ArrowsShown() > 0) break;
+        Modal_Close();
+        level = Map_Selected() + 1;
+    }
+    ASSERT_GT(Map_ArrowsShown(), 0);
+    ASSERT_EQ(Modal_Active(), 1); // the route hint
+    h.Run(20);
+    Save(dir, "map_crossroad", h.Screen());
+    Modal_Close();
+    const GUIBtn* arrow = First_Arrow();
+    ASSERT_NE(arrow, nullptr);
+    Input_OnMouseMove((arrow->hit_x_left + arrow->hit_x_right) / 2, (arrow->hit_y_top + arrow->hit_y_bottom) / 2);
+    h.Run(1);
+    Input_OnMouseButton(1, true);
+    h.Run(1);
+    Input_OnMouseButton(1, false);
+    h.Run(1);
+    level = LevelCrt;
+    ASSERT_GE(level, 1);
+    int pack = Catalogue.levels[level - 1].pack_id;
+    for (int guard = 0; guard < 40; ++guard) {
+        bool end = Catalogue.levels[level - 1].flags & LEVEL_FLAG_PACK_END;
+        win(level);
+        Modal_Close();
+        if (end) break;
+        level = Map_Selected() + 1;
+        ASSERT_EQ(Catalogue.levels[level - 1].pack_id, pack);
+    }
+    h.Run(20);
+    Save(dir, "map_after_first_pack", h.Screen());
+    EXPECT_NE(Players.treasure_bits[CurrentPlayer], 0);
 }

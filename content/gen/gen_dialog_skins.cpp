@@ -36,12 +36,12 @@ const Skin_Layout kSkins[7] = {
 void Score_Rows(cairo_t* cr) {
     for (int i = 0; i < 10; ++i) {
         if (i % 2) continue;
-        Gen_RoundRectPath(cr, 58, 106 + i * 25.5, 340, 25, 8);
+        Gen_RoundRectPath(cr, 58, 106 + i * 26, 340, 26, 8);
         Gen_SetColor(cr, {0.5, 0.7, 1}, 0.07);
         cairo_fill(cr);
     }
     Dialog_Rule(cr, 70, 386, 100);
-    Dialog_Rule(cr, 70, 386, 366);
+    Dialog_Rule(cr, 70, 386, 372);
 }
 
 // The treasure skin: a lit niche where the treasure picture stands, and a rule under it.
