@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Headless screenshots of every dialog over its screen (quit, welcome, hints toggled, both help
 # pages, the four city screens, route hint, treasure, victory, ready, trade, level complete, last
-# life, try again, in-game menu) and two frames of the main menu, written as PNG files into the
-# folder given (default /tmp/orbivale_dialogs), whose name it prints.
+# life, try again, in-game menu, players, options, credits, high scores with a new entry), two
+# frames of the main menu and three of the map (start, first crossroad, after the first pack),
+# written as PNG files into the folder given (default /tmp/orbivale_dialogs), whose name it prints.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-/tmp/orbivale_dialogs}
