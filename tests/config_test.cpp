@@ -65,8 +65,9 @@ TEST_F(SettingsTest, MissingConfigIsWrittenWithTheDefaultTextThenRead) {
     EXPECT_EQ(text, Config_DefaultText());
     EXPECT_EQ(text.substr(0, 21), "PLAYER0=New Player1\r\n");
     EXPECT_EQ(text.substr(text.size() - 19), "BG_LIGHT=1.00000000");
-    EXPECT_EQ(PlayerNames[6], "New Player7");
-    EXPECT_EQ(PlayerNames[7], "New Player7");
+    // Every slot has a name of its own, as names must differ.
+    for (int p = 0; p < 10; ++p)
+        EXPECT_EQ(PlayerNames[p], "New Player" + std::to_string(p + 1));
     EXPECT_EQ(CurrentPlayer, 0);
     EXPECT_FLOAT_EQ(Players.fx_volume[0], 0.8f);
     EXPECT_FLOAT_EQ(Players.ambient_volume[0], 0.5f);

@@ -261,13 +261,12 @@ void Credits_Bg(cairo_t* cr, double w, double h) {
 
 // Enamel push button (the large and small option buttons and the player entries).
 void Enamel(cairo_t* cr, double w, double h, const std::string& state, bool round) {
-    bool hot = state == "hovered", down = state == "pressed", sel = state == "selected";
+    bool hot = state == "hovered", down = state == "pressed";
     double inset = down ? 3 : 2, r = round ? std::min(w, h) / 2 - inset : 15;
     Gen_Rgb face = down  ? Gen_Rgb{0.07, 0.15, 0.3}
                    : hot ? Gen_Rgb{0.18, 0.38, 0.64}
                          : Gen_Rgb{0.11, 0.25, 0.48};
-    if (sel) face = {0.5, 0.32, 0.1};
-    if (hot || sel) Gen_Glow(cr, w / 2, h / 2, std::max(w, h) * 0.6, {1, 0.9, 0.5}, 0.25);
+    if (hot) Gen_Glow(cr, w / 2, h / 2, std::max(w, h) * 0.6, {1, 0.9, 0.5}, 0.25);
     Gen_RoundRectPath(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
     Fill_Linear(cr, inset, h - inset, Gen_Mix(face, {1, 1, 1}, down ? 0.03 : 0.18),
                 Gen_Mix(face, {0, 0, 0}, 0.5));
@@ -276,7 +275,7 @@ void Enamel(cairo_t* cr, double w, double h, const std::string& state, bool roun
     cairo_stroke(cr);
     Gen_RoundRectPath(cr, inset + 1.5, inset + 1.5, w - 2 * inset - 3, h - 2 * inset - 3, r - 1.5);
     cairo_set_line_width(cr, 1.8);
-    Gen_SetColor(cr, hot || sel ? Gen_Rgb{1, 0.9, 0.55} : kGold);
+    Gen_SetColor(cr, hot ? Gen_Rgb{1, 0.9, 0.55} : kGold);
     cairo_stroke(cr);
     // Gloss over the upper half.
     cairo_save(cr);
@@ -288,9 +287,24 @@ void Enamel(cairo_t* cr, double w, double h, const std::string& state, bool roun
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_restore(cr);
-    if (sel)
-        for (double x : {14.0, w - 14})
-            Gen_Star(cr, x, h / 2, 6, 2.4, 4, 0, {1, 0.95, 0.6}, 0.95);
+}
+
+// The chosen player's marker, drawn over its entry and its name: a glowing gold frame
+// round the button with a star at each end, open in the middle so the name shows through.
+void Selected_Frame(cairo_t* cr, double w, double h) {
+    const double inset = 2, r = 15;
+    for (int k = 4; k >= 1; --k) { // soft halo, widest and faintest first
+        Gen_RoundRectPath(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
+        cairo_set_line_width(cr, 2.0 * k);
+        Gen_SetColor(cr, {1, 0.85, 0.4}, 0.09 * (5 - k));
+        cairo_stroke(cr);
+    }
+    Gen_RoundRectPath(cr, inset + 1.5, inset + 1.5, w - 2 * inset - 3, h - 2 * inset - 3, r - 1.5);
+    cairo_set_line_width(cr, 2.2);
+    Gen_SetColor(cr, {1, 0.92, 0.6});
+    cairo_stroke(cr);
+    for (double x : {14.0, w - 14})
+        Gen_Star(cr, x, h / 2, 6, 2.4, 4, 0, {1, 0.95, 0.6}, 0.95);
 }
 
 void Knob(cairo_t* cr, const std::string& state) {
@@ -351,6 +365,7 @@ bool Map_DrawDialogArt(const Manifest_Entry& e, Gen_Canvas& c) {
     if (Gen_Has(e.name, "dlg_options\\btn_small_")) return Enamel(cr, w, h, state, true), true;
     if (Gen_Has(e.name, "dlg_options\\btn_cursor_")) return Knob(cr, state), true;
     if (Gen_Has(e.name, "dlg_options\\btn_check_")) return Check(cr, state == "checked"), true;
+    if (Gen_Has(e.name, "dlg_players\\btn_players_selected")) return Selected_Frame(cr, w, h), true;
     if (Gen_Has(e.name, "dlg_players\\btn_players_")) return Enamel(cr, w, h, state, false), true;
     return false;
 }
