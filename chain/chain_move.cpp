@@ -142,6 +142,16 @@ void Rev_Store(Piece* pc) {
     pc->Remove_From_Path();
 }
 
+void Rev_Forget(Piece* pc) {
+    for (int k = 0; k < Pieces.rev_count; ++k) {
+        if (Pieces.rev_queue[k] != pc) continue;
+        for (int j = k + 1; j < Pieces.rev_count; ++j)
+            Pieces.rev_queue[j - 1] = Pieces.rev_queue[j];
+        --Pieces.rev_count;
+        return;
+    }
+}
+
 void Rev_Release() {
     if (Pieces.rev_count == 0) return;
     Piece* pc = Pieces.rev_queue[--Pieces.rev_count];

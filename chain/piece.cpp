@@ -262,6 +262,7 @@ void Piece::Remove_From_Path() {
 }
 
 void Piece::Die_Quietly() {
+    if (!listed) Rev_Forget(this);
     Remove_From_Path();
     Remove_From_ZList();
     Pieces_List_Remove(this);
@@ -271,6 +272,7 @@ void Piece::Die_Quietly() {
 }
 
 void Piece::Destroy_Basic() {
+    if (!listed) Rev_Forget(this);
     Remove_From_Path();
     if (mod0) mod0->Free();
     mod0 = nullptr;

@@ -183,4 +183,7 @@ void Pieces_Pre_Frame();
 void Pushers_Update();
 void Rev_Store(Piece* pc);
 void Rev_Release();
+// Takes pc out of the roll-back queue when it waits there: a pearl destroyed while rolled off
+// its track (by a pending explosion, an effect or a tool) must never be put back on it.
+void Rev_Forget(Piece* pc);
 int Pieces_Count_Burst(const Path* path, int burst_id); // pearls of the track stamped with burst_id

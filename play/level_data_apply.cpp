@@ -301,9 +301,8 @@ bool LevelData_Apply(const LD_File& f) {
     Gun_Reset();
     while (Pieces.list_first)
         Pieces.list_first->Die_Quietly();
-    for (int k = 0; k < Pieces.rev_count; ++k)
-        Pieces.rev_queue[k]->Die_Quietly();
-    Pieces.rev_count = 0;
+    while (Pieces.rev_count > 0)
+        Pieces.rev_queue[Pieces.rev_count - 1]->Die_Quietly();
     int next_id = Pieces.next_piece_id, max_id = -1;
     std::set<int> ids;
     for (Piece rec : f.pieces)

@@ -129,6 +129,25 @@ TEST_F(ChainMoveTest, RollBackSendsTailPearlsIntoTheQueueOnePerFrame) {
     EXPECT_EQ(Pieces.rev_queue[0], pcs[2]); // the tail left first
 }
 
+// A pearl destroyed while it waits off the track (its explosion was already due) leaves the
+// queue: the roll-back's end puts back only the living pearls, and the chain moves on.
+TEST_F(ChainMoveTest, PearlDestroyedInTheRollBackQueueIsNeverPutBack) {
+    Piece* a = Add_Pearl(PC_RED, 100);
+    Piece* b = Add_Pearl(PC_BLUE, 72);
+    Rev_Store(a);
+    Rev_Store(b);
+    ASSERT_EQ(Pieces.rev_count, 2);
+    a->Destroy_Basic();
+    EXPECT_EQ(Pieces.rev_count, 1);
+    EXPECT_EQ(Pieces.rev_queue[0], b);
+    Rev_Release();
+    Rev_Release();
+    EXPECT_EQ(Pieces.rev_count, 0);
+    ASSERT_EQ(path->first_pc, b);
+    EXPECT_EQ(path->last_pc, b);
+    EXPECT_TRUE(b->alive && b->listed);
+}
+
 TEST_F(ChainMoveTest, FrozenBoardMovesOnlyPushedPearls) {
     Piece* q = Add_Pearl(PC_RED, 500);
     Add_Pearl(PC_BLUE, 200);
