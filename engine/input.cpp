@@ -28,7 +28,6 @@ bool Button_Ok(int b) { return b >= 1 && b <= 3; }
 void Input_Reset() {
     std::memset(&g, 0, sizeof g);
     Pad_Reset();
-    Input_HooksReset();
 }
 
 int Key_Hit(int code) {

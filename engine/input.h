@@ -39,7 +39,8 @@ void Input_OnMouseButton(int button, bool down);
 void Input_OnWheel(int steps);
 void Input_OnFocus(bool active);
 void Input_OnClose();
-// Clears everything, event hooks included (a fresh boot; tests).
+// Clears every input state (a fresh boot; tests). The event hooks stay: they belong to the
+// modules that added them.
 void Input_Reset();
 
 // The platform's touch input record: one contact in one touch message.

@@ -50,10 +50,6 @@ void Input_Emit(uint32_t id, int data, int x, int y, const Touch_Input* touches)
         walk.hooks[i].fn(e);
 }
 
-void Input_HooksReset() {
-    g = Hooks_Module{};
-}
-
 void Input_OnTouch(const Touch_Input* inputs, int count) {
     if (!inputs || count <= 0) return;
     Input_Emit(EVENT_TOUCH, count, 0, 0, inputs);

@@ -5,5 +5,3 @@
 
 // Hands one event to every hook, highest priority first.
 void Input_Emit(uint32_t id, int data, int x, int y, const Touch_Input* touches = nullptr);
-// Empties the chain (Input_Reset).
-void Input_HooksReset();
