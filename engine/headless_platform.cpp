@@ -113,16 +113,9 @@ void Headless_Platform::Touch(const Script_Event& e) {
     // A far-off position is cut short before it becomes hundredths; the touch manager clamps
     // it to the screen.
     constexpr int kFar = 100000;
-    Touch_Input in;
-    in.id = e.a;
-    in.x = std::clamp(e.b, -kFar, kFar) * 100;
-    in.y = std::clamp(e.c, -kFar, kFar) * 100;
-    in.flags = e.kind == "touch_down" ? TOUCHEVENTF_DOWN | TOUCHEVENTF_INRANGE
-               : e.kind == "touch_up" ? TOUCHEVENTF_UP
-                                      : TOUCHEVENTF_MOVE | TOUCHEVENTF_INRANGE;
-    in.mask = TOUCHINPUTMASKF_TIMEFROMSYSTEM;
-    in.time = clock_ms;
-    Input_OnTouch(&in, 1);
+    Finger_Phase phase = e.kind == "touch_down" ? FINGER_DOWN : e.kind == "touch_up" ? FINGER_UP : FINGER_MOVE;
+    Input_OnFinger(phase, e.a, std::clamp(e.b, -kFar, kFar) * 100, std::clamp(e.c, -kFar, kFar) * 100,
+                   clock_ms);
 }
 }  // namespace
 

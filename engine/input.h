@@ -87,3 +87,7 @@ void Input_RemoveHook(Input_Hook hook);
 // One touch message of count records (platform back ends and scripted input); only the hooks
 // see it, so without a touch module nothing changes.
 void Input_OnTouch(const Touch_Input* inputs, int count);
+// One finger's event as a touch message of one record: x, y in hundredths of a screen unit,
+// time in ms, source the device.
+enum Finger_Phase { FINGER_DOWN, FINGER_MOVE, FINGER_UP };
+void Input_OnFinger(Finger_Phase phase, int id, int x, int y, uint32_t time, int source = 0);

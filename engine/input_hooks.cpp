@@ -54,3 +54,17 @@ void Input_OnTouch(const Touch_Input* inputs, int count) {
     if (!inputs || count <= 0) return;
     Input_Emit(EVENT_TOUCH, count, 0, 0, inputs);
 }
+
+void Input_OnFinger(Finger_Phase phase, int id, int x, int y, uint32_t time, int source) {
+    Touch_Input in;
+    in.x = x;
+    in.y = y;
+    in.source = source;
+    in.id = id;
+    in.flags = phase == FINGER_DOWN ? TOUCHEVENTF_DOWN | TOUCHEVENTF_INRANGE
+               : phase == FINGER_UP ? TOUCHEVENTF_UP
+                                    : TOUCHEVENTF_MOVE | TOUCHEVENTF_INRANGE;
+    in.mask = TOUCHINPUTMASKF_TIMEFROMSYSTEM;
+    in.time = time;
+    Input_OnTouch(&in, 1);
+}

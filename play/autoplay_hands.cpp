@@ -60,17 +60,11 @@ void Send_Axis(int axis, const char* name, double v) {
 }
 
 // A finger's touch input, as the scripted input spells it.
-void Send_Touch(const char* kind, int flags) {
+void Send_Touch(const char* kind, Finger_Phase phase) {
     if (g.record)
-        g.record(std::string(kind) + " " + std::to_string(kFingerId) + " " + std::to_string(g.finger_x) + " " +
-                 std::to_string(g.finger_y));
-    Touch_Input in;
-    in.id = kFingerId;
-    in.x = g.finger_x * 100;
-    in.y = g.finger_y * 100;
-    in.flags = flags;
-    in.mask = TOUCHINPUTMASKF_TIMEFROMSYSTEM;
-    Input_OnTouch(&in, 1);
+        g.record(std::string(kind) + " " + std::to_string(kFingerId) + " " + std::to_string(g.finger_x) +
+                 " " + std::to_string(g.finger_y));
+    Input_OnFinger(phase, kFingerId, g.finger_x * 100, g.finger_y * 100, 0);
 }
 
 // Touch hands: the left button is a finger on the screen; the right button does nothing.
@@ -78,9 +72,9 @@ bool Touch_Button(int b, bool down) {
     if (b != kMouseLeft || down == g.finger_down) return true;
     g.finger_down = down;
     if (down)
-        Send_Touch("touch_down", TOUCHEVENTF_DOWN | TOUCHEVENTF_INRANGE);
+        Send_Touch("touch_down", FINGER_DOWN);
     else
-        Send_Touch("touch_up", TOUCHEVENTF_UP);
+        Send_Touch("touch_up", FINGER_UP);
     return true;
 }
 
@@ -179,7 +173,7 @@ bool Hands_Move(int x, int y) {
         bool moved = x != g.finger_x || y != g.finger_y;
         g.finger_x = x;
         g.finger_y = y;
-        if (g.finger_down && moved) Send_Touch("touch_move", TOUCHEVENTF_MOVE | TOUCHEVENTF_INRANGE);
+        if (g.finger_down && moved) Send_Touch("touch_move", FINGER_MOVE);
         return true;
     }
     if (g.hammer_id < 0) Aim_At(static_cast<float>(x), static_cast<float>(y));

@@ -145,17 +145,12 @@ void Sdl_Platform::On_Finger(const SDL_TouchFingerEvent& f) {
     float fy = std::isfinite(f.y) ? std::clamp(f.y, -1.0f, 2.0f) : 0.0f;
     Logical_Pointer(static_cast<int>(fx * static_cast<float>(ww)),
                     static_cast<int>(fy * static_cast<float>(wh)), lx, ly);
-    Touch_Input in;
-    in.x = lx * 100;
-    in.y = ly * 100;
-    in.source = static_cast<int>(f.touchId & 0x7fffffff);
-    in.id = static_cast<int>(f.fingerId & 0x7fffffff); // contact ids are never negative
-    in.flags = f.type == SDL_FINGERDOWN ? TOUCHEVENTF_DOWN | TOUCHEVENTF_INRANGE
-               : f.type == SDL_FINGERUP ? TOUCHEVENTF_UP
-                                        : TOUCHEVENTF_MOVE | TOUCHEVENTF_INRANGE;
-    in.mask = TOUCHINPUTMASKF_TIMEFROMSYSTEM;
-    in.time = f.timestamp;
-    Input_OnTouch(&in, 1);
+    Finger_Phase phase = f.type == SDL_FINGERDOWN ? FINGER_DOWN
+                         : f.type == SDL_FINGERUP ? FINGER_UP
+                                                  : FINGER_MOVE;
+    // Contact ids are never negative (those belong to the mouse's points).
+    Input_OnFinger(phase, static_cast<int>(f.fingerId & 0x7fffffff), lx * 100, ly * 100, f.timestamp,
+                   static_cast<int>(f.touchId & 0x7fffffff));
 }
 
 void Sdl_Platform::On_Key(const SDL_KeyboardEvent& k, bool down) {
