@@ -1,7 +1,7 @@
 // Touch input through scripted finger events: a tap fires at the tapped point, a drag turns
 // the gun, a second finger neither fires nor steers, bad contacts are clamped or ignored, the
-// point pool caps the fingers. (The built-in player's win by taps is with the other hands in
-// desktop_test.cpp.)
+// point pool caps the fingers, and the manager's point list keeps fingers and mouse points.
+// (The built-in player's win by taps is with the other hands in desktop_test.cpp.)
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 #include "chain/piece.h"
+#include "engine/headless_platform.h"
+#include "engine/input.h"
+#include "engine/platform.h"
 #include "play/gun.h"
 #include "play/level_values.h"
 #include "play/pointer.h"
@@ -152,4 +155,47 @@ TEST(TouchTest, WithoutATouchScreenTheMouseAloneDrivesThePointer) {
     EXPECT_EQ(TouchActive, 0);
     EXPECT_EQ(PtrX, 123);
     EXPECT_EQ(LeftDown, 1);
+}
+
+TEST(TouchTest, ThePointListSmoothsFingersAndLetsMousePointsStandInOnlyWithoutAFinger) {
+    Platform_Set(Headless_CreatePlatform({}));
+    Platform_Get()->Open_Screen(800, 600, 0, 0);
+    Input_Reset();
+    Touch_Reset();
+    Touch_ScreenOpened();
+    int n = 0;
+    Input_OnMouseMove(100, 50);
+    Input_OnMouseButton(1, true);
+    TTouchPoint* list = MultiTouch.Get(n);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(list[0].id, -10);
+    EXPECT_TRUE(list[0].FlagMouse() && list[0].FlagHit());
+    EXPECT_EQ(list[0].GetExtraInfo(), 1);
+
+    Input_OnFinger(FINGER_DOWN, 3, 20000, 10000, 0);
+    Input_OnFinger(FINGER_DOWN, 4, 60000, 10000, 0); // a second finger: no published change
+    EXPECT_EQ(TouchFlags, TOUCHEVENTF_DOWN | TOUCHEVENTF_INRANGE | TOUCHEVENTF_PRIMARY);
+    Input_OnFinger(FINGER_MOVE, 3, 30000, 10000, 0);
+    EXPECT_EQ(TouchFlags, 25);
+    EXPECT_EQ(TouchPrevFlags, 26);
+    list = MultiTouch.Get(n);
+    ASSERT_EQ(n, 2); // the mouse point gave way to the fingers
+    EXPECT_EQ(list[0].id, 3);
+    EXPECT_TRUE(list[0].FlagPrimary());
+    EXPECT_FALSE(list[1].FlagPrimary());
+    EXPECT_FLOAT_EQ(list[0].GetX(), 250); // half way from 200 to 300
+    EXPECT_FLOAT_EQ(list[0].GetXSpeed(), 50);
+    MultiTouch.Get(n);
+    EXPECT_FALSE(list[0].FlagNew());
+
+    Input_OnFinger(FINGER_UP, 4, 60000, 10000, 0);
+    EXPECT_EQ(TouchFlags, 25);
+    Input_OnFinger(FINGER_UP, 3, 30000, 10000, 0);
+    EXPECT_EQ(TouchFlags, TOUCHEVENTF_UP | TOUCHEVENTF_PRIMARY);
+    EXPECT_EQ(MultiTouch.count, 0);
+    Input_OnMouseButton(1, false);
+    MultiTouch.Get(n);
+    EXPECT_EQ(n, 0);
+    Touch_Reset();
+    Platform_Set(nullptr);
 }
