@@ -50,6 +50,7 @@ struct Headless_Platform : Platform {
             Apply(cfg.script[next_event++]);
     }
     void Apply(const Script_Event& e);
+    void Touch(const Script_Event& e);
     void Later(const char* kind, int a, int b = 0) {
         Script_Event r;
         r.frame = frames + 1;
@@ -105,6 +106,16 @@ void Headless_Platform::Apply(const Script_Event& e) {
     else if (k == "pad_button") Pad_OnButton(e.a, e.b != 0);
     else if (k == "pad_connect") Pad_OnConnected(true);
     else if (k == "pad_disconnect") Pad_OnConnected(false);
+    else if (k.compare(0, 6, "touch_") == 0) Touch(e);
+}
+
+void Headless_Platform::Touch(const Script_Event& e) {
+    // A far-off position is cut short before it becomes hundredths; the touch manager clamps
+    // it to the screen.
+    constexpr int kFar = 100000;
+    Finger_Phase phase = e.kind == "touch_down" ? FINGER_DOWN : e.kind == "touch_up" ? FINGER_UP : FINGER_MOVE;
+    Input_OnFinger(phase, e.a, std::clamp(e.b, -kFar, kFar) * 100, std::clamp(e.c, -kFar, kFar) * 100,
+                   clock_ms);
 }
 }  // namespace
 

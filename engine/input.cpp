@@ -2,6 +2,7 @@
 #include "engine/input.h"
 #include <cstring>
 #include "engine/pad.h"
+#include "engine/input_hooks.h"
 #include "engine/platform.h"
 
 namespace {
@@ -143,12 +144,14 @@ void Input_OnChar(int code) {
 void Input_OnMouseMove(int x, int y) {
     g.mouse_x = x;
     g.mouse_y = y;
+    Input_Emit(EVENT_MOUSEMOVE, 0, x, y);
 }
 
 void Input_OnMouseButton(int button, bool down) {
     if (!Button_Ok(button)) return;
     g.button_down[button] = down ? 1 : 0;
     if (down) g.button_hits[button]++;
+    Input_Emit(down ? EVENT_MOUSEDOWN : EVENT_MOUSEUP, button, g.mouse_x, g.mouse_y);
 }
 
 void Input_OnWheel(int steps) { g.mouse_z += steps; }

@@ -39,5 +39,55 @@ void Input_OnMouseButton(int button, bool down);
 void Input_OnWheel(int steps);
 void Input_OnFocus(bool active);
 void Input_OnClose();
-// Clears everything (a fresh boot; tests).
+// Clears every input state (a fresh boot; tests). The event hooks stay: they belong to the
+// modules that added them.
 void Input_Reset();
+
+// The platform's touch input record: one contact in one touch message.
+struct Touch_Input {
+    int x = 0, y = 0;   // position, hundredths of a screen unit (logical 800 x 600 client area)
+    int source = 0;     // device handle
+    int id = 0;         // contact id; >= 0 for a finger (negative ids belong to mouse points)
+    int flags = 0;      // TOUCHEVENTF_* bits
+    int mask = 0;       // which optional fields are valid
+    uint32_t time = 0;  // ms, platform clock
+    int extra_info = 0; // platform's extra value
+    int cx = 0, cy = 0; // contact size, hundredths of a screen unit
+};
+constexpr int TOUCHEVENTF_MOVE = 0x01;
+constexpr int TOUCHEVENTF_DOWN = 0x02;
+constexpr int TOUCHEVENTF_UP = 0x04;
+constexpr int TOUCHEVENTF_INRANGE = 0x08;
+constexpr int TOUCHEVENTF_PRIMARY = 0x10;
+constexpr int TOUCHEVENTF_NOCOALESCE = 0x20;
+constexpr int TOUCHEVENTF_PALM = 0x80;
+// `mask` bits: which optional fields the platform filled.
+constexpr int TOUCHINPUTMASKF_TIMEFROMSYSTEM = 0x1;
+constexpr int TOUCHINPUTMASKF_EXTRAINFO = 0x2;
+constexpr int TOUCHINPUTMASKF_CONTACTAREA = 0x4;
+
+// Engine events handed to the hook chain as the platform delivers them.
+constexpr uint32_t EVENT_MOUSEDOWN = 1025; // data: button 1..3; x, y: pointer position
+constexpr uint32_t EVENT_MOUSEUP = 1026;
+constexpr uint32_t EVENT_MOUSEMOVE = 1027;     // data: 0
+constexpr uint32_t EVENT_TOUCH = 0x90000000u;  // data: count of records in `touches`
+struct Input_Event {
+    uint32_t id = 0;
+    int data = 0;
+    int x = 0, y = 0;
+    const Touch_Input* touches = nullptr;
+};
+using Input_Hook = void (*)(const Input_Event& event);
+constexpr int INPUT_HOOKS = 4; // hooks the chain holds
+// Adds hook to the chain (higher priority runs first; equal priorities in order of adding);
+// false when the chain is full or hook is already in it.
+bool Input_AddHook(Input_Hook hook, int priority);
+// Takes hook out of the chain (nothing when it is not in it).
+void Input_RemoveHook(Input_Hook hook);
+// One touch message of count records (platform back ends and scripted input); only the hooks
+// see it, so without a touch module nothing changes.
+void Input_OnTouch(const Touch_Input* inputs, int count);
+// One finger's event as a touch message of one record: x, y in hundredths of a screen unit,
+// time in ms, source the device.
+enum Finger_Phase { FINGER_DOWN, FINGER_MOVE, FINGER_UP };
+void Input_OnFinger(Finger_Phase phase, int id, int x, int y, uint32_t time, int source = 0);

@@ -34,6 +34,9 @@ struct Platform {
     // True for the headless platform: every frame takes the fixed frame time, so the screen
     // is opened without vsync or the window frame limiter.
     virtual bool Fixed_Frame_Time() { return false; }
+    // The touch digitizer's capability bits (0x80 ready, 0x40 several contacts, 0x01
+    // integrated touch screen, ...); 0 without a touch screen.
+    virtual int Touch_Digitizer() { return 0; }
 };
 
 // The platform the game runs on; set once at start-up (tests install a headless one).

@@ -15,7 +15,7 @@ const Kind_Args kKinds[] = {
     {"mouse_move", 2}, {"mouse_down", 1}, {"mouse_up", 1}, {"click", 2},      {"wheel", 1},
     {"focus_lost", 0}, {"focus_gained", 0}, {"minimise", 0}, {"restore", 0}, {"maximise", 0},
     {"hide", 0},      {"show", 0},        {"close", 0},    {"pad_axis", 0},   {"pad_button", 0},
-    {"pad_connect", 0}, {"pad_disconnect", 0},
+    {"pad_connect", 0}, {"pad_disconnect", 0}, {"touch_down", 3}, {"touch_move", 3}, {"touch_up", 3},
 };
 
 // A pad axis by name or number.

@@ -9,6 +9,8 @@
 //   <frame> pad_button <name> down|up      (a b x y back guide start leftstick rightstick
 //                                           leftshoulder rightshoulder dpup dpdown dpleft dpright)
 //   <frame> pad_connect | pad_disconnect   (a controller arrives or goes)
+//   <frame> touch_down <id> <x> <y> | touch_move <id> <x> <y> | touch_up <id> <x> <y>
+//                                          (a finger on a touch screen, screen units)
 // Blank lines and lines starting with '#' are ignored.
 #pragma once
 #include <string>
@@ -17,7 +19,7 @@
 struct Script_Event {
     int frame = 0;
     std::string kind;
-    int a = 0, b = 0, c = 0;
+    int a = 0, b = 0, c = 0; // whole-number arguments in order (touch: id, x, y)
     float value = 0; // pad_axis: the axis value
     std::string text;
 };

@@ -1,11 +1,16 @@
 // The built-in player's hands and pace: a look after every frame, a choice of target when the
 // gun is loaded and the last shot is long enough ago, a short aim while the pointer follows
 // the target, then the click; the right button when the loaded pearl is useless and the next
-// one is better; a key for the dialogs after a moment's reading.
+// one is better; a key for the dialogs after a moment's reading (by touch, a tap on the
+// dialog's button).
 #include "play/autoplay.h"
+#include <memory>
+#include <vector>
 #include "chain/piece.h"
 #include "chain/path.h"
 #include "engine/input.h"
+#include "gui/dialog.h"
+#include "gui/gui_focus.h"
 #include "gui/modal.h"
 #include "play/autoplay_aim.h"
 #include "play/autoplay_hands.h"
@@ -123,14 +128,37 @@ int Dialog_Key() {
     return VK_SPACE;
 }
 
+void Press(int x, int y, int button);
+
+// By touch the same answer is a tap on its button: the second one ("risk it") only when the
+// roll-back offer is declined, else the first that can be pressed; the screen centre when the
+// dialog has none.
+void Tap_Dialog() {
+    const std::vector<std::unique_ptr<GUIBtn>>& items = Dlg.buttons.items;
+    size_t want = Rollback_Offer_Up() && !g.cfg.trade_lives ? 1 : 0;
+    const GUIBtn* pick = nullptr;
+    for (size_t i = 0; i < items.size() && !pick; ++i)
+        if (items[i] && GUI_Focus_Allowed(*items[i]) && i >= want) pick = items[i].get();
+    int x = ScreenCenterX, y = ScreenCenterY;
+    if (pick) {
+        x = (pick->hit_x_left + pick->hit_x_right) / 2;
+        y = (pick->hit_y_top + pick->hit_y_bottom) / 2;
+    }
+    Press(x, y, kMouseLeft);
+}
+
 void Dialog(int ms) {
     g.phase = kIdle;
     if (g.read < 0) g.read = Between(kReadMin, kReadMax);
     g.read -= ms;
     if (g.read > 0) return;
+    g.read = kRetryKey;
+    if (Hands_Touch()) {
+        Tap_Dialog();
+        return;
+    }
     g.held_key = Dialog_Key();
     Key(g.held_key, true);
-    g.read = kRetryKey;
 }
 
 void Throw() {
@@ -144,6 +172,7 @@ void Throw() {
 }
 
 bool Worth_Throwing(int color, const Aim_Shot& cur) {
+    if (Hands_Touch()) return false; // a finger has no right button
     if (cur.value >= AIM_USEFUL || !Gun.GunPcNext || color == PC_FIREBALL) return false;
     if (g.throws_in_row >= g.prof.throws_in_row || g.since_throw < kThrowGap) return false;
     Aim_Shot next = Aim_Best(Gun.GunPcNext->color, g.jx, g.jy);
@@ -198,8 +227,10 @@ bool Hammer_Step(int ms) {
         const Piece* target = Tool_Hammer_Target(g.prof.hammer_full_only);
         g.phase = kIdle;
         g.tool_wait = kToolWait;
-        if (!target) {
-            Press(PtrX, PtrY, kMouseRight);
+        if (!target) { // put down with the right button, by touch with a second tap on the icon
+            int x = PtrX, y = PtrY;
+            if (Hands_Touch()) Tool_Hammer_Icon(x, y);
+            Press(x, y, Hands_Touch() ? kMouseLeft : kMouseRight);
             return true;
         }
         Press(static_cast<int>(target->x), static_cast<int>(target->y), kMouseLeft);

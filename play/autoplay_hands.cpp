@@ -15,6 +15,7 @@ namespace {
 constexpr double DEG = M_PI / 180.0;
 constexpr float kOnTarget = 0.3f; // degrees: close enough to fire
 constexpr int kMouseLeft = 1, kMouseRight = 2;
+constexpr int kFingerId = 1; // contact id of the player's finger
 
 struct Hands_Module {
     int input = HANDS_POINTER;
@@ -25,6 +26,8 @@ struct Hands_Module {
     int hammer_id = -1;                // a hammer blow waits for the gun to point at this pearl
     int held_turn = 0, held_shift = 0; // keys held for turning
     int tap_key = 0, tap_pad = -1;     // pressed after the last frame, let go after this one
+    int finger_x = 0, finger_y = 0;    // touch: where the player points
+    bool finger_down = false;
 };
 Hands_Module g;
 
@@ -54,6 +57,25 @@ void Send_Axis(int axis, const char* name, double v) {
     std::snprintf(text, sizeof text, "%.5f", v);
     if (g.record) g.record(std::string("pad_axis ") + name + " " + text);
     Pad_OnAxis(axis, std::strtof(text, nullptr));
+}
+
+// A finger's touch input, as the scripted input spells it.
+void Send_Touch(const char* kind, Finger_Phase phase) {
+    if (g.record)
+        g.record(std::string(kind) + " " + std::to_string(kFingerId) + " " + std::to_string(g.finger_x) +
+                 " " + std::to_string(g.finger_y));
+    Input_OnFinger(phase, kFingerId, g.finger_x * 100, g.finger_y * 100, 0);
+}
+
+// Touch hands: the left button is a finger on the screen; the right button does nothing.
+bool Touch_Button(int b, bool down) {
+    if (b != kMouseLeft || down == g.finger_down) return true;
+    g.finger_down = down;
+    if (down)
+        Send_Touch("touch_down", FINGER_DOWN);
+    else
+        Send_Touch("touch_up", FINGER_UP);
+    return true;
 }
 
 void Tap_Key(int code) {
@@ -131,6 +153,10 @@ void Hands_Start(int input, Hands_Recorder record) {
 
 void Hands_Stop() {
     if (g.input == HANDS_POINTER) return;
+    if (g.input == HANDS_TOUCH) {
+        Touch_Button(kMouseLeft, false);
+        return;
+    }
     Release_Taps();
     Hold(g.held_turn, 0);
     Hold(g.held_shift, 0);
@@ -143,12 +169,19 @@ void Hands_Stop() {
 
 bool Hands_Move(int x, int y) {
     if (g.input == HANDS_POINTER) return false;
+    if (g.input == HANDS_TOUCH) {
+        bool moved = x != g.finger_x || y != g.finger_y;
+        g.finger_x = x;
+        g.finger_y = y;
+        if (g.finger_down && moved) Send_Touch("touch_move", FINGER_MOVE);
+        return true;
+    }
     if (g.hammer_id < 0) Aim_At(static_cast<float>(x), static_cast<float>(y));
     return true;
 }
 
 bool Hands_Take_Hammer(const Piece* target) {
-    if (g.input == HANDS_POINTER || !target) return false;
+    if (g.input == HANDS_POINTER || g.input == HANDS_TOUCH || !target) return false;
     g.hammer_id = target->id;
     Aim_At(target->x, target->y);
     return true;
@@ -156,6 +189,7 @@ bool Hands_Take_Hammer(const Piece* target) {
 
 bool Hands_Button(int b, bool down) {
     if (g.input == HANDS_POINTER) return false;
+    if (g.input == HANDS_TOUCH) return Touch_Button(b, down);
     if (!down) return true; // taps are let go by the hands themselves
     if (b == kMouseLeft) g.fire = true;
     if (b == kMouseRight) {
@@ -174,7 +208,7 @@ bool Hands_Key(int code, bool down) {
 }
 
 void Hands_Frame() {
-    if (g.input == HANDS_POINTER) return;
+    if (g.input == HANDS_POINTER || g.input == HANDS_TOUCH) return;
     Release_Taps();
     if (g.hammer_id >= 0) Hammer_Blow();
     if (g.input == HANDS_KEYS) Steer_Keys();
@@ -188,8 +222,12 @@ void Hands_Frame() {
 }
 
 bool Hands_OnTarget() {
-    if (g.input == HANDS_POINTER) return true;
+    if (g.input == HANDS_POINTER || g.input == HANDS_TOUCH) return true;
     if (g.hammer_id >= 0) return false;
     if (!g.aiming) return true;
     return std::fabs(Off_Target()) <= kOnTarget;
+}
+
+bool Hands_Touch() {
+    return g.input == HANDS_TOUCH;
 }

@@ -1,11 +1,12 @@
 // The built-in player's hands on the keyboard or the gamepad: its aim becomes a direction the
 // gun is turned to with Left/Right (and Shift when close) or pointed to with the left stick,
 // its clicks become Space / pad A once the gun is on target, Tab / pad X, and its dialog keys
-// pad A or B. With the pointer hands nothing here acts.
+// pad A or B. The touch hands tap: a finger goes down where the player points and lifts a
+// frame later (a touch screen has no right button). With the pointer hands nothing here acts.
 #pragma once
 #include <string>
 
-enum { HANDS_POINTER, HANDS_KEYS, HANDS_PAD };
+enum { HANDS_POINTER, HANDS_KEYS, HANDS_PAD, HANDS_TOUCH };
 
 using Hands_Recorder = void (*)(const std::string& event);
 
@@ -26,5 +27,8 @@ bool Hands_Take_Hammer(const Piece* target);
 // After every frame: lets go of last frame's taps, turns toward the aim, fires when on it.
 void Hands_Frame();
 // True when the gun points where the player aims and no hammer blow waits (always with the
-// pointer hands).
+// pointer and touch hands).
 bool Hands_OnTarget();
+// True with the touch hands: no right button and no keys, so dialogs are answered by tapping
+// their buttons.
+bool Hands_Touch();

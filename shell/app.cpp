@@ -14,6 +14,7 @@
 #include "play/level_check.h"
 #include "play/match_file.h"
 #include "play/level_check_platform.h"
+#include "play/level_state.h"
 #include "shell/app_state.h"
 #include "shell/graphics_start.h"
 #include "shell/log.h"
@@ -29,6 +30,12 @@ struct Shot_Plan {
     bool written = false;
 };
 Shot_Plan g_shot;
+// A --level run of the built-in player says once how its level ended.
+struct Level_End {
+    int level = 0; // the level asked for; 0 nothing to say
+    bool said = false;
+};
+Level_End g_level_end;
 volatile std::sig_atomic_t g_terminate = 0; // SIGTERM arrived: end the loop like a window close
 
 void On_Terminate(int) { g_terminate = 1; }
@@ -40,8 +47,17 @@ void Write_Screenshot() {
     g_shot.written = true;
 }
 
+void Say_Level_End() {
+    if (!g_level_end.level || g_level_end.said || LevelCrt != g_level_end.level || !(Winning || Losing)) return;
+    g_level_end.said = true;
+    std::printf("autoplay: level %d %s, score %d, %d frames\n", LevelCrt, Winning ? "won" : "lost", Score,
+                FrameCounter);
+    std::fflush(stdout);
+}
+
 void After_Frame() {
     if (g_terminate) QuitRequested = 1;
+    Say_Level_End();
     if (AutoGame_Active())
         AutoGame_AfterFrame();
     else
@@ -117,7 +133,7 @@ int App_Main(int argc, char** argv, Platform_Factory sdl_factory, Bench_Runner b
         ac.profile = o.profile;
         // With --level it plays that level on; without, the whole game from the main menu.
         if (o.level > 0)
-            Autoplay_Start(ac);
+            Autoplay_Start(ac), g_level_end.level = o.level;
         else
             AutoGame_Start(ac);
     }

@@ -3,9 +3,11 @@
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/platform.h"
+#include "play/pointer_touch.h"
 #include "shell/app_hooks.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
+#include "touch/multi_touch.h"
 
 const char* const kScreenFailedText = "Sorry, can't initialize screen device, check your video card drivers";
 
@@ -21,6 +23,9 @@ bool Graphics_Start() {
         Message_Box(kScreenFailedText, false);
         return false;
     }
+    // Touch for the (re-)opened window; a touch in progress is forgotten.
+    Touch_ScreenOpened();
+    Pointer_TouchStart();
     if (Platform* p = Platform_Get()) p->Set_Title(GameTitle);
     return true;
 }

@@ -34,7 +34,7 @@ const char* Options_Usage() {
     return "usage: orbivale [--windowed | --fullscreen] [--headless] [--frames N] [--frame-ms MS] "
            "[--seed N] [--script FILE] [--screenshot FILE[@FRAME]] [--level N] [--autoplay] [--profile "
            "expert|casual] "
-           "[--autoplay-input keys|pad] [--check-levels [SEEDS]] [--levels LIST] [--jobs N] "
+           "[--autoplay-input keys|pad|touch] [--check-levels [SEEDS]] [--levels LIST] [--jobs N] "
            "[--save-dir DIR] [--content-dir DIR] [--bench NAME [N [M]]] [--path-file FILE] [--help] "
            "[--version]";
 }
@@ -51,7 +51,8 @@ const char* Options_Help() {
            "  --level N                   start a match at level N directly (skips menus)\n"
            "  --autoplay                  the built-in player plays (with --level: that level)\n"
            "  --profile expert|casual     the built-in player's style\n"
-           "  --autoplay-input keys|pad   the built-in player uses the keyboard or the gamepad\n"
+           "  --autoplay-input keys|pad|touch\n"
+           "                              the built-in player uses the keyboard, the gamepad or taps\n"
            "  --check-levels [SEEDS]      play every level headless with the built-in player\n"
            "  --levels LIST               only these levels in the check, e.g. 1-10,26,57\n"
            "  --jobs N                    processes the level check runs in\n"
@@ -115,8 +116,8 @@ bool Options_Parse(int argc, char** argv, App_Options& o, std::string& error) {
             o.version = true;
         else if (a == "--autoplay-input") {
             std::string k = next ? next : "";
-            if (!need(k == "keys" || k == "pad" || k == "pointer")) return false;
-            o.autoplay_input = k == "keys" ? 1 : k == "pad" ? 2 : 0;
+            if (!need(k == "keys" || k == "pad" || k == "touch" || k == "pointer")) return false;
+            o.autoplay_input = k == "keys" ? 1 : k == "pad" ? 2 : k == "touch" ? 3 : 0;
             o.autoplay = true;
             ++i;
         } else if (a == "--profile") {

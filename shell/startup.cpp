@@ -41,6 +41,7 @@
 #include "shell/resource.h"
 #include "shell/screen.h"
 #include "shell/texts.h"
+#include "touch/multi_touch.h"
 
 namespace {
 struct Startup_State {
@@ -131,6 +132,7 @@ void Install_Hooks() {
 bool App_Boot(const App_Options& o) {
     App_StateReset();
     Input_Reset();
+    Touch_Reset();
     // 1. The content catalogue, then the engine services.
     Content_RegisterEmbedded();
     // 2. Build-time values and the fixed tables other subsystems own.

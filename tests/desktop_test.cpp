@@ -152,8 +152,8 @@ TEST_F(DesktopGunTest, PadUnpluggedWhileHoldingReleasesItsButtonsAndKeys) {
     EXPECT_FLOAT_EQ(Gun.angle, angle);
 }
 
-TEST(DesktopAutoplayTest, TheBuiltInPlayerWinsTheFirstLevelWithKeysAndWithThePad) {
-    for (int input : {HANDS_KEYS, HANDS_PAD}) {
+TEST(DesktopAutoplayTest, TheBuiltInPlayerWinsTheFirstLevelWithKeysWithThePadAndByTaps) {
+    for (int input : {HANDS_KEYS, HANDS_PAD, HANDS_TOUCH}) {
         App_Options o;
         o.seed_given = true;
         o.seed = 1;

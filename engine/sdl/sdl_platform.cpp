@@ -3,6 +3,7 @@
 #include "engine/sdl/sdl_platform.h"
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include "engine/input.h"
@@ -68,12 +69,19 @@ struct Sdl_Platform : Platform {
         Input_OnMouseMove(x, y);
     }
     void Mouse_Show() override { SDL_ShowCursor(SDL_ENABLE); }
+    int Touch_Digitizer() override;
 
     void Update_Output();
     void Logical_Pointer(int wx, int wy, int& lx, int& ly);
     void On_Key(const SDL_KeyboardEvent& k, bool down);
     void On_Window(const SDL_WindowEvent& w);
+    void On_Finger(const SDL_TouchFingerEvent& f);
 };
+
+// A touch screen over the window; touchpads and pen tablets move the mouse instead.
+bool Direct_Touch(SDL_TouchID id) {
+    return SDL_GetTouchDeviceType(id) == SDL_TOUCH_DEVICE_DIRECT;
+}
 
 bool Sdl_Platform::Open_Screen(int width, int height, int depth, int) {
     logical_w = width;
@@ -121,6 +129,30 @@ void Sdl_Platform::Logical_Pointer(int wx, int wy, int& lx, int& ly) {
     ly = std::clamp((py - out.y) * logical_h / std::max(1, out.h), 0, logical_h - 1);
 }
 
+int Sdl_Platform::Touch_Digitizer() {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+        if (Direct_Touch(SDL_GetTouchDevice(i))) return 0x80 | 0x40 | 0x01; // ready, multi-touch, integrated
+    return 0;
+}
+
+// SDL gives finger positions as shares of the window (0..1, outside while a finger slides
+// off): through the letterbox to logical units like the mouse, as one touch input record.
+void Sdl_Platform::On_Finger(const SDL_TouchFingerEvent& f) {
+    if (!window || !Direct_Touch(f.touchId)) return;
+    int ww, wh, lx, ly;
+    SDL_GetWindowSize(window, &ww, &wh);
+    float fx = std::isfinite(f.x) ? std::clamp(f.x, -1.0f, 2.0f) : 0.0f;
+    float fy = std::isfinite(f.y) ? std::clamp(f.y, -1.0f, 2.0f) : 0.0f;
+    Logical_Pointer(static_cast<int>(fx * static_cast<float>(ww)),
+                    static_cast<int>(fy * static_cast<float>(wh)), lx, ly);
+    Finger_Phase phase = f.type == SDL_FINGERDOWN ? FINGER_DOWN
+                         : f.type == SDL_FINGERUP ? FINGER_UP
+                                                  : FINGER_MOVE;
+    // Contact ids are never negative (those belong to the mouse's points).
+    Input_OnFinger(phase, static_cast<int>(f.fingerId & 0x7fffffff), lx * 100, ly * 100, f.timestamp,
+                   static_cast<int>(f.touchId & 0x7fffffff));
+}
+
 void Sdl_Platform::On_Key(const SDL_KeyboardEvent& k, bool down) {
     int vk = Sdl_KeyToVk(k.keysym.sym);
     if (!vk) return;
@@ -159,12 +191,17 @@ void Sdl_Platform::Pump_Events() {
             for (size_t i = 0; i < text.size();) Input_OnChar(static_cast<int>(Utf8_Next(text, i)));
             break;
         }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: On_Finger(e.tfinger); break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break; // fingers come as touch events
             Logical_Pointer(e.motion.x, e.motion.y, lx, ly);
             Input_OnMouseMove(lx, ly);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             // SDL numbers left, middle, right; the game numbers left, right, middle.
             int b = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2
                     : e.button.button == SDL_BUTTON_MIDDLE                                      ? 3
@@ -182,6 +219,8 @@ void Sdl_Platform::Pump_Events() {
 }  // namespace
 
 std::unique_ptr<Platform> Sdl_CreatePlatform() {
+    // Fingers reach the game as touch events only, not as a second, pretend mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return nullptr;
     // Without a display SDL falls back to its invisible drivers; a player would see nothing,
     // so those count as no display unless asked for by name.
