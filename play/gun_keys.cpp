@@ -75,7 +75,13 @@ void GunKeys_Reset() {
 }
 
 void GunKeys_Update() {
-    if (FrameCounter != GunKeys.last_frame + 1) GunKeys.fire_was = GunKeys.swap_was = GunKeys.hammer_was = 0;
+    // After frames without play (a dialog was up) a key still held is not a new press: the
+    // Space or Enter that closed the ready box must not also fire the gun.
+    if (FrameCounter != GunKeys.last_frame + 1) {
+        GunKeys.fire_was = Key_Down(VK_SPACE) || Key_Down(VK_RETURN);
+        GunKeys.swap_was = Key_Down(VK_TAB);
+        GunKeys.hammer_was = Key_Down('H');
+    }
     GunKeys.last_frame = FrameCounter;
     Turn();
     GunKeys.fire = Pressed(GunKeys.fire_was, VK_SPACE, VK_RETURN);

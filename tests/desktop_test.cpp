@@ -130,6 +130,14 @@ TEST_F(DesktopGunTest, KeyAndPadEventsTurnTheGunAndFireWithinItsRate) {
     }
 }
 
+TEST_F(DesktopGunTest, SpaceThatClosedADialogDoesNotFireWhenPlayResumes) {
+    Input_OnKeyDown(VK_SPACE); // pressed on the ready box, which took the press
+    Key_Hit(VK_SPACE);
+    FrameCounter += 30; // the level stood still while the box was up
+    EXPECT_EQ(Play("3 key_up 32", 10), 0);
+    EXPECT_EQ(Play("0 key_down 32\n1 key_up 32", 5), 1); // the next press fires
+}
+
 TEST_F(DesktopGunTest, TabAndPadXSwapTheNextPearlIn) {
     Play("0 key_down 9\n1 key_up 9", 3);
     EXPECT_EQ(Gun.pc_switch_cnt, 1);
