@@ -108,6 +108,10 @@ int Modal_Active() {
     return g_slot.active;
 }
 
+int Modal_Is(Modal_Fn update) {
+    return g_slot.active && update && g_slot.update == update ? 1 : 0;
+}
+
 void Modal_Reset() {
     g_slot = Modal_Slot();
 }

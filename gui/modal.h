@@ -24,6 +24,8 @@ void Input_Swallow();
 void Keys_FlushPresses();
 // 1 while a dialog is open.
 int Modal_Active();
+// 1 while the open dialog is the one whose update callback is update.
+int Modal_Is(Modal_Fn update);
 // Empty slot (start, tests).
 void Modal_Reset();
 // Installs the pointer update, the slot's update and draw, and the pointer position of the
