@@ -90,10 +90,13 @@ void Lesson_Step2() {
 }
 
 // A pearl the armed hammer can smash with a click on it: not a pusher (the hammer passes them
-// by) and not under the hammer button (a click there puts the hammer down instead).
+// by) and clear of the hammer button (a click there puts the hammer down instead, and the
+// button hides the pearl).
 bool Smashable(const Piece* pc) {
-    int x = static_cast<int>(pc->x), y = static_cast<int>(pc->y);
-    return pc->color != PC_PUSHER && !Hammer_OnIcon(x, y);
+    if (pc->color == PC_PUSHER) return false;
+    int x = static_cast<int>(pc->x), y = static_cast<int>(pc->y), r = static_cast<int>(pc->radius);
+    return !Hammer_OnIcon(x, y) && !Hammer_OnIcon(x - r, y - r) && !Hammer_OnIcon(x + r, y - r) &&
+           !Hammer_OnIcon(x - r, y + r) && !Hammer_OnIcon(x + r, y + r);
 }
 
 // The first pearl well inside the screen that a click can smash, paths in order, each from its

@@ -24,10 +24,10 @@ constexpr int kBoxOkX = 121;                     // the lone OK button, and the 
 constexpr int kBoxRowX1 = 39, kBoxRowX2 = 205;   // OK and "don't show this again" side by side
 constexpr int kPicTextDx = 190, kPicWrap = 280, kPicFont = 4;
 constexpr int kPicBtnX = 175, kPicBtnY = 196, kPairBtnY = 358;
-constexpr int kPicDontShowX = 315; // "don't show this again" right of "continue"
+constexpr int kPicDontShowX = 10;  // "don't show this again" under the picture
 constexpr int kPairPicDy = 150;    // the partner's picture below the hint's
-constexpr int kDontShowFont = 5;   // fitted down into the button
-constexpr int kBtnCaptionMargin = 26;
+constexpr int kDontShowFont = 5;   // the caption's largest font; smaller ones of its family follow
+constexpr int kBtnCaptionMargin = 20;
 
 struct Box_State {
     int id = -1;
@@ -87,13 +87,17 @@ void Dont_Show(GUIBtn* btn) {
     Hint_Close();
 }
 
-// A "don't show this again" button of skin at (dx, dy) from the origin, its caption fitted.
-GUIBtn* Dont_Show_Button(int skin, int dx, int dy, int id) {
-    int w = Gfx_ImageWidth(Dlg_Skins[skin].btn_default);
-    int font = Font_Fit(TxtButtons[kDontShow], kDontShowFont, w - kBtnCaptionMargin, 30);
-    GUIBtn* b = skin == DLG1
-                    ? Dlg_Button(kDontShow, dx, dy, Dont_Show, font)
-                    : Dlg_SkinButton(skin, kDontShow, dx, dy, Dont_Show, TxtButtons[kDontShow], font);
+// A "don't show this again" message-box button at (dx, dy) from the origin, its caption in
+// the largest font down from kDontShowFont that keeps it on one line inside the button.
+GUIBtn* Dont_Show_Button(int dx, int dy, int id) {
+    const std::string& text = TxtButtons[kDontShow];
+    int room = Gfx_ImageWidth(Dlg_Skins[DLG1].btn_default) - kBtnCaptionMargin;
+    int font = kDontShowFont;
+    for (; font > 0; --font) {
+        Font_Select(font);
+        if (Gfx_TextWidth(text) <= room) break;
+    }
+    GUIBtn* b = Dlg_Button(kDontShow, dx, dy, Dont_Show, font);
     if (b) b->custom_data1 = id;
     return b;
 }
@@ -120,7 +124,7 @@ void Picture_Setup() {
     int by = pair == -1 ? kPicBtnY : kPairBtnY;
     GUIBtn* b = Dlg_SkinButton(DLG4, kContinue, kPicBtnX, by, g.pic.close, TxtButtons[kContinue], 5);
     if (b) b->custom_data1 = g.pic.id;
-    Dont_Show_Button(DLG4, kPicDontShowX, by, g.pic.id);
+    Dont_Show_Button(kPicDontShowX, by, g.pic.id);
 }
 void Picture_Update() {
     if (Key_Hit(VK_RETURN) || Key_Hit(VK_SPACE)) {
@@ -244,7 +248,7 @@ void Box_Setup() {
     if (!b.ok) return;
     GUIBtn* ok = Dlg_Button(kOk, kBoxRowX1, kBoxBtnY, b.ok, 6);
     if (ok) ok->custom_data1 = b.id;
-    Dont_Show_Button(DLG1, kBoxRowX2, kBoxBtnY, b.id);
+    Dont_Show_Button(kBoxRowX2, kBoxBtnY, b.id);
 }
 void Box_Update() {
     Follow_Target();
