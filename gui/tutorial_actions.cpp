@@ -232,5 +232,5 @@ void Tut_Actions_Reset() {
 }
 
 int Tut_HelpOpen() {
-    return g.help_open && Modal_Active() ? 1 : 0;
+    return g.help_open && Dlg_HelpOpen() ? 1 : 0;
 }

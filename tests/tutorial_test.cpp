@@ -161,3 +161,21 @@ TEST(TutorialTest, AnArrowTargetThatVanishesWhileItsBoxIsUpIsLetGo) {
     });
     EXPECT_EQ(Tutorial_Flags(16), HINT_SHOWN);
 }
+
+TEST(TutorialTest, TheFirstLevelStartedFromTheWelcomeBoxOpensTheHelpPagesNotTheReadyBox) {
+    Harness h(12);
+    ASSERT_TRUE(h.booted);
+    ASSERT_EQ(FirstRun, 1); // the welcome box asks for a name
+    h.Run(2);
+    Input_OnChar('A');
+    h.Run(1);
+    tut::Key(h, VK_RETURN); // "continue" starts level 1 from inside the box's callback
+    h.Run(1);
+    ASSERT_EQ(ScreenState, 1);
+    EXPECT_EQ(Tutorial_OpenHint(), 0);
+    EXPECT_EQ(Paused, 1);
+    tut::Key(h, VK_SPACE);
+    EXPECT_EQ(Modal_Active(), 0);
+    EXPECT_EQ(Tutorial_Flags(0), HINT_SHOWN);
+    EXPECT_EQ(Paused, 0);
+}
