@@ -12,6 +12,7 @@
 #include "gui/dialog.h"
 #include "gui/modal.h"
 #include "gui/tutorial.h"
+#include "play/autoplay_tools.h"
 #include "play/hammer.h"
 #include "play/items.h"
 #include "play/level_state.h"
@@ -100,13 +101,6 @@ inline void Click(Harness& h, int x, int y) {
     h.Run(1);
 }
 
-inline void Hammer_Icon(int& x, int& y) {
-    const Hammer& hm = Hammers[HammerLevel];
-    x = HAMMER_ICON_X + hm.off_x + hm.img_dx / 2;
-    y = HAMMER_ICON_Y + hm.off_y + hm.img_dy / 2;
-}
-
-// Ends the open hint as a player does: the lesson by its clicks, the rest by a key.
 // The pearl on a track nearest to (x, y), well inside the screen; false when there is none.
 inline bool Pearl_Near(int& x, int& y) {
     const Piece* best = nullptr;
@@ -132,7 +126,7 @@ inline void Dismiss(Harness& h, int id) {
         return;
     }
     if (id == 6 || id == 7) { // the hammer armed from its button
-        Hammer_Icon(x, y);
+        Tool_Hammer_Icon(x, y);
         return Click(h, x, y);
     }
     Key(h, VK_SPACE);

@@ -109,6 +109,15 @@ TEST(TutorialTest, DontShowThisAgainLastsAcrossARestart) {
             EXPECT_EQ(Tutorial_OpenHint(), -1);
         });
         EXPECT_EQ(Tutorial_Flags(2), HINT_SHOWN | HINT_SUPPRESSED);
+        // By keys: Tab twice puts the focus on "don't show this again", Enter presses it.
+        tut::Play_Level(h, 3, kFrames, [&](int id) {
+            if (id != 3) return;
+            tut::Key(h, VK_TAB);
+            tut::Key(h, VK_TAB);
+            tut::Key(h, VK_RETURN);
+            EXPECT_EQ(Tutorial_OpenHint(), -1);
+        });
+        EXPECT_EQ(Tutorial_Flags(3), HINT_SHOWN | HINT_SUPPRESSED);
     }
     Harness again(8, "", 16, dir); // the players file is read again
     ASSERT_TRUE(again.booted);
@@ -117,6 +126,7 @@ TEST(TutorialTest, DontShowThisAgainLastsAcrossARestart) {
     EXPECT_EQ(Tutorial_Flags(2), HINT_SUPPRESSED);
     EXPECT_EQ(Ids(tut::Play_Level(again, 2, 300)), "");
     EXPECT_EQ(PcModForced1, -1);
+    EXPECT_EQ(Ids(tut::Play_Level(again, 3, kFrames)), "4 ");
     // Level 1's hints were never suppressed: they still show.
     EXPECT_EQ(Ids(tut::Play_Level(again, 1, kFrames)), "0 1 ");
 }
