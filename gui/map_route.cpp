@@ -8,15 +8,15 @@
 #include "gui/gui_btn.h"
 #include "gui/map_state.h"
 #include "gui/picture_dialogs.h"
+#include "gui/tutorial.h"
 #include "play/level_state.h"
 #include "play/treasures.h"
 #include "shell/log.h"
 #include "shell/players.h"
 
 namespace {
-constexpr int kSectionRoutes = 3, kSectionSuccessor = 4, kSectionHints = 5;
+constexpr int kSectionRoutes = 3, kSectionSuccessor = 4;
 constexpr int kLevelRevealed = 0x01, kLevelUnlocked = 0x02;
-constexpr int kHintShown = 0x01;
 constexpr int kMaxBranches = LEVEL_REVEALS_MAX;
 
 int Player() {
@@ -181,9 +181,7 @@ void LCM_FreshEntry() {
         for (int b = 0; b < Branch_Count(Entry(i)); ++b)
             if (!(Routes(i) & (1 << b))) LCM_Hide(Branch(Entry(i), b));
     }
-    for (int h = 0; h < kPlayerHints; ++h)
-        Players.hint_flags[Player() * kPlayerHints + h] &= ~kHintShown;
-    Save(kSectionHints);
+    Tutorial_ClearFlags(HINT_SHOWN);
     int crt = Players.last_level[Player()];
     LCM_Select(LCM_Valid(crt) ? crt : 0);
 }

@@ -105,7 +105,13 @@ void Input_Swallow() {
 }
 
 int Modal_Active() {
-    return g_slot.active;
+    // An open asked for inside a dialog's callback counts: the dialog is up once it returns,
+    // so a caller that opens its own dialog only into an empty slot must not replace it.
+    return g_slot.active || g_slot.pending ? 1 : 0;
+}
+
+int Modal_Is(Modal_Fn update) {
+    return g_slot.active && update && g_slot.update == update ? 1 : 0;
 }
 
 void Modal_Reset() {

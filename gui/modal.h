@@ -22,8 +22,10 @@ void Modal_Draw();
 void Input_Swallow();
 // Drops key presses and typed characters; keys still held stay held (so Ctrl+Esc still works).
 void Keys_FlushPresses();
-// 1 while a dialog is open.
+// 1 while a dialog is open, or its open waits for the running dialog callback to return.
 int Modal_Active();
+// 1 while the open dialog is the one whose update callback is update.
+int Modal_Is(Modal_Fn update);
 // Empty slot (start, tests).
 void Modal_Reset();
 // Installs the pointer update, the slot's update and draw, and the pointer position of the

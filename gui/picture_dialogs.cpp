@@ -248,6 +248,10 @@ int Dlg_HelpPage() {
     return g.page;
 }
 
+int Dlg_HelpOpen() {
+    return Modal_Is(Help_Update);
+}
+
 void Dlg_OpenCity(int city) {
     g.city = city >= 0 && city < 4 ? city : 0;
     Modal_Open(nullptr, City_Update, City_Draw, 1);

@@ -28,6 +28,8 @@ int Dlg_TreasureShown();
 void Dlg_OpenHelp(int page, int from_tutorial);
 // The help page shown now.
 int Dlg_HelpPage();
+// 1 while the help pages are the open dialog.
+int Dlg_HelpOpen();
 // City picture 0..3 with its caption.
 void Dlg_OpenCity(int city);
 // Route hint with its top-left near (x, y), kept on the screen.

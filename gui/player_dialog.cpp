@@ -27,7 +27,7 @@ namespace {
 constexpr int kOffsetY = 45;
 constexpr int kEntryFont = 2;
 constexpr int kSfxNameInUse = 13; // ".\sounds\wop1.ogg"
-const int kProgressSections[] = {0, 1, 2, 3, 4, 9, 10, 11};
+const int kProgressSections[] = {0, 1, 2, 3, 4, 5, 9, 10, 11};
 
 struct Player_Window {
     TImage* bg = nullptr;

@@ -13,6 +13,7 @@
 #include "gui/gui_focus.h"
 #include "gui/modal.h"
 #include "play/autoplay_aim.h"
+#include "play/autoplay_hints.h"
 #include "play/autoplay_hands.h"
 #include "play/autoplay_tools.h"
 #include "play/gun.h"
@@ -64,6 +65,7 @@ struct Autoplay_Module {
     int read = -1;       // ms left before the dialog's key; -1 no dialog seen
     int held_button = 0; // button pressed after the last frame, released after this one
     int held_key = 0;
+    int held_raw = 0; // the left mouse button pressed past the hands (the hammer lesson)
     Aim_Shot plan;
     int plan_color = -1;
     float jx = 0, jy = 0; // unsteadiness of this aim
@@ -106,10 +108,19 @@ void Key(int code, bool down) {
         Input_OnKeyUp(code);
 }
 
+// The mouse itself, whatever the hands: the hammer lesson can only be done by pointing.
+void Raw_Mouse(int x, int y, bool down) {
+    Record("mouse_move " + std::to_string(x) + " " + std::to_string(y));
+    Input_OnMouseMove(x, y);
+    Record(std::string(down ? "mouse_down " : "mouse_up ") + std::to_string(kMouseLeft));
+    Input_OnMouseButton(kMouseLeft, down);
+}
+
 void Release_Held() {
     if (g.held_button) Button(g.held_button, false);
     if (g.held_key) Key(g.held_key, false);
-    g.held_button = g.held_key = 0;
+    if (g.held_raw) Raw_Mouse(PtrX, PtrY, false);
+    g.held_button = g.held_key = g.held_raw = 0;
 }
 
 bool Rollback_Offer_Up() {
@@ -159,6 +170,17 @@ void Dialog(int ms) {
     }
     g.held_key = Dialog_Key();
     Key(g.held_key, true);
+}
+
+// A hint that only a click ends: read it, then click where it shows.
+void Hint_Click(int x, int y, int ms) {
+    g.phase = kIdle;
+    if (g.read < 0) g.read = Between(kReadMin, kReadMax);
+    g.read -= ms;
+    if (g.read > 0 || x < 0) return;
+    Raw_Mouse(x, y, true);
+    g.held_raw = 1;
+    g.read = kRetryKey;
 }
 
 void Throw() {
@@ -338,8 +360,13 @@ void Autoplay_AfterFrame() {
     int ms = FrameTime >= 1 ? static_cast<int>(FrameTime) : 1;
     Release_Held();
     Hands_Frame();
+    int hx = 0, hy = 0;
+    bool hint_click = AutoHints_Look(hx, hy);
     if (Modal_Active()) {
-        Dialog(ms);
+        if (hint_click)
+            Hint_Click(hx, hy, ms);
+        else
+            Dialog(ms);
         return;
     }
     g.read = -1;

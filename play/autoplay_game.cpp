@@ -9,6 +9,7 @@
 #include "gui/gui_btn.h"
 #include "gui/map.h"
 #include "gui/modal.h"
+#include "play/autoplay_hints.h"
 #include "play/level_state.h"
 #include "play/match.h"
 #include "shell/app_state.h"
@@ -162,6 +163,7 @@ void AutoGame_Start(const Autoplay_Config& level_player) {
     g.rng = 0xA0761D6478BD642Full ^ (static_cast<uint64_t>(level_player.seed) * 0x9E3779B97F4A7C15ull);
     if (g.rng == 0) g.rng = 1;
     g.started = std::chrono::steady_clock::now();
+    AutoHints_Clear();
     Look();
 }
 
@@ -198,6 +200,7 @@ void AutoGame_Finish() {
         route += (route.empty() ? "" : " ") + std::to_string(level);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - g.started).count();
     Say("route: " + (route.empty() ? std::string("(none)") : route));
+    Say("hints met by level: " + AutoHints_Summary());
     char line[160];
     std::snprintf(line, sizeof line, "levels played %d, won %d, game overs %d, victory %s, %d frames, %.1f s",
                   g.totals.levels, g.totals.wins, g.totals.game_overs, g.totals.victory ? "yes" : "no",

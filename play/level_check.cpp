@@ -24,6 +24,7 @@
 #include "shell/main_loop.h"
 #include "shell/options.h"
 #include "shell/paths.h"
+#include "shell/players.h"
 #include "shell/random.h"
 #include "shell/startup.h"
 
@@ -154,7 +155,12 @@ bool LevelCheck_Boot(const App_Options& given) {
     o.level = 0;
     Log_SetQuiet(true);
     Platform_Set(LevelCheck_CreatePlatform(o.frame_ms));
-    if (App_Boot(o)) return true;
+    if (App_Boot(o)) {
+        // The levels are measured as a player who knows them plays them: no tutorial hints
+        // (in memory only; the player's own switch in the players file stays as it is).
+        Players.hints_off[CurrentPlayer >= 0 && CurrentPlayer < kPlayerSlots ? CurrentPlayer : 0] = 1;
+        return true;
+    }
     Platform_Set(nullptr);
     return false;
 }

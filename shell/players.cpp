@@ -179,6 +179,9 @@ void Players_ResetSlot(int p) {
         Players.successor[k] = -1;
     }
     Players.level_state[p * kPlayerLevels] = kLevelOpen;
+    // A fresh player sees the tutorial: no hint is shown or suppressed yet.
+    for (int h = 0; h < kPlayerHints; ++h)
+        Players.hint_flags[p * kPlayerHints + h] = 0;
     Players.treasure_bits[p] = 0;
     Players.last_level[p] = 0;
     Players.hints_off[p] = 0;

@@ -20,6 +20,7 @@
 #include "gui/player_dialog.h"
 #include "gui/msg_boxes.h"
 #include "gui/picture_dialogs.h"
+#include "gui/tutorial.h"
 #include "play/fx_calls.h"
 #include "play/gun.h"
 #include "play/gun_hooks.h"
@@ -111,6 +112,7 @@ void Images_LoadAll() {
     CreditsDialog_Load();
     OptionsDialog_Load();
     Map_Load();
+    Tutorial_Load();
 }
 
 void Store_Window_Mode(int windowed) { Config_SetValue("WINDOWED_MODE", std::to_string(windowed)); }
@@ -119,6 +121,7 @@ void Install_Hooks() {
     GUI_InstallHooks();
     MatchFiles_InstallHooks();
     HS_InstallHooks();
+    Tutorial_InstallHooks();
     App_Hooks& h = App_GetHooks();
     h.match_rate_update = MatchRate_Update;
     h.music_update = Music_Update;

@@ -15,6 +15,7 @@
 #include "play/level_state.h"
 #include "play/level_values.h"
 #include "play/pc_mod_actions.h"
+#include "shell/players.h"
 #include "tests/harness.h"
 
 namespace {
@@ -110,6 +111,7 @@ TEST(PowerUpScenes, EveryPowerUpPlaysOnARealLevel) {
     const char* dir = std::getenv("ORBIVALE_SHOTS_DIR");
     Harness h(11);
     ASSERT_TRUE(h.booted);
+    Players.hints_off[CurrentPlayer] = 1; // a player past the tutorial: no hint interrupts a scene
     for (const Scene& s : kScenes) {
         h.StartLevel(kLevel);
         Modal_Reset();

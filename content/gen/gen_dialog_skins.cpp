@@ -15,21 +15,25 @@ struct Slot {
     double x, y, w, h;
 };
 
-// Button places of each skin (relative to the dialog's origin) as the dialogs lay them out.
+// Button places of each skin (relative to the dialog's origin) as the dialogs lay them out;
+// the hint windows' second place holds "don't show this again".
 struct Skin_Layout {
     Slot slots[3];
     int count;
-    double divider_y; // a gold rule across the page; 0 for none
+    double divider_y;  // a gold rule across the page; 0 for none
+    double divider_x0; // where the rule starts (it ends as far from the right edge as 40)
 };
 
 const Skin_Layout kSkins[7] = {
-    {{{39, 187, 160, 44}, {205, 187, 160, 44}}, 2, 0},                    // questions with two answers
-    {{{121, 170, 160, 44}}, 1, 0},                                        // notices with one button
-    {{{189, 287, 176, 49}}, 1, 200},                                      // level complete
-    {{{175, 196, 130, 40}}, 1, 0},                                        // hint with a picture
-    {{{140, 377, 176, 49}, {140, 429, 176, 49}}, 2, 0},                   // high scores
-    {{{121, 435, 176, 49}, {42, 437, 60, 44}, {316, 437, 60, 44}}, 3, 0}, // treasures
-    {{{175, 358, 130, 40}}, 1, 147},                                      // two hints
+    {{{39, 187, 160, 44}, {205, 187, 160, 44}}, 2, 0, 40},                    // questions with two answers
+    {{{121, 170, 160, 44}}, 1, 0, 40},                                        // notices with one button
+    {{{189, 287, 176, 49}}, 1, 200, 40},                                      // level complete
+    {{{175, 196, 130, 40}, {10, 196, 160, 44}}, 2, 0, 40},                    // hint with a picture
+    {{{140, 377, 176, 49}, {140, 429, 176, 49}}, 2, 0, 40},                   // high scores
+    {{{121, 435, 176, 49}, {42, 437, 60, 44}, {316, 437, 60, 44}}, 3, 0, 40}, // treasures
+    // Two hints: the rule runs in the text column between the two texts, which stand centred
+    // 131 and 283 below the top, right of the pictures.
+    {{{175, 358, 130, 40}, {10, 358, 160, 44}}, 2, 207, 190},
 };
 
 // The page behind the high scores: a faint band behind every other row.
@@ -96,7 +100,7 @@ void Dialog_Skin(const Manifest_Entry& e, Gen_Canvas& c, int skin) {
     const Skin_Layout& l = kSkins[skin];
     if (skin == 4) Score_Rows(cr);
     if (skin == 5) Treasure_Niche(cr);
-    if (l.divider_y > 0) Dialog_Rule(cr, 40, w - 40, l.divider_y);
+    if (l.divider_y > 0) Dialog_Rule(cr, l.divider_x0, w - 40, l.divider_y);
     for (int i = 0; i < l.count; ++i) {
         const Slot& s = l.slots[i];
         Map_Recess(cr, s.x - 3, s.y - 3, s.w + 6, s.h + 6, s.h / 2.5);
