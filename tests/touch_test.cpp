@@ -16,6 +16,8 @@
 #include "play/level_values.h"
 #include "play/pointer.h"
 #include "play/pointer_touch.h"
+#include "shell/app_state.h"
+#include "shell/players.h"
 #include "tests/harness.h"
 #include "touch/multi_touch.h"
 
@@ -38,6 +40,7 @@ double Angle_To(double x, double y) {
 // script's touches.
 Gun_Run Play_Level1(const std::string& script, int frames) {
     Harness h(3, "5 key 65\n" + script);
+    Players.hints_off[CurrentPlayer] = 1; // a player past the tutorial: the ready box comes first
     h.StartLevel(1);
     Gun_Run run;
     std::set<int> flying;
