@@ -1,7 +1,7 @@
 // Every message box of the game, each opened into the modal slot with input swallowed: the
 // level's boxes (ready, roll-back trade, level complete, last life, try again, the in-game
 // menu) and the menus' boxes (quit, continue, welcome, hints toggled, name in use, user
-// deleted, reset scores).
+// deleted, reset scores, save failed).
 #pragma once
 
 // Level run.
@@ -25,6 +25,8 @@ void Dlg_OpenHintsToggled();
 void Dlg_OpenNameInUse();
 void Dlg_OpenUserDeleted();
 void Dlg_OpenResetScores();
+// Progress can't be kept (the save folder can't be written): one "OK" box over any screen.
+void Dlg_OpenSaveFailed();
 
 // Tip drawn for the last level-complete dialog, 0..14.
 int Dlg_TipIndex();

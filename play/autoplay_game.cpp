@@ -35,6 +35,8 @@ struct Game_Run {
     AutoGame_Totals totals;
     std::vector<int> route; // levels won, in order
     std::chrono::steady_clock::time_point started;
+    std::chrono::steady_clock::time_point last_frame; // end of the previous frame
+    double worst_frame_ms = 0;                         // longest wall time between two frames
 };
 Game_Run g;
 
@@ -162,6 +164,7 @@ void AutoGame_Start(const Autoplay_Config& level_player) {
     g.rng = 0xA0761D6478BD642Full ^ (static_cast<uint64_t>(level_player.seed) * 0x9E3779B97F4A7C15ull);
     if (g.rng == 0) g.rng = 1;
     g.started = std::chrono::steady_clock::now();
+    g.last_frame = g.started;
     Look();
 }
 
@@ -171,6 +174,10 @@ bool AutoGame_Active() {
 
 void AutoGame_AfterFrame() {
     if (!g.on || g.finished) return;
+    auto now = std::chrono::steady_clock::now();
+    double ms = std::chrono::duration<double, std::milli>(now - g.last_frame).count();
+    if (ms > g.worst_frame_ms) g.worst_frame_ms = ms;
+    g.last_frame = now;
     Watch();
     if (g.finished) return;
     if (ScreenState == 1) {
@@ -198,10 +205,11 @@ void AutoGame_Finish() {
         route += (route.empty() ? "" : " ") + std::to_string(level);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - g.started).count();
     Say("route: " + (route.empty() ? std::string("(none)") : route));
-    char line[160];
-    std::snprintf(line, sizeof line, "levels played %d, won %d, game overs %d, victory %s, %d frames, %.1f s",
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "levels played %d, won %d, game overs %d, victory %s, %d frames, %.1f s, worst frame %.1f ms",
                   g.totals.levels, g.totals.wins, g.totals.game_overs, g.totals.victory ? "yes" : "no",
-                  FrameCounter, secs);
+                  FrameCounter, secs, g.worst_frame_ms);
     Say(line);
 }
 

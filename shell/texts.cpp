@@ -14,6 +14,7 @@ std::string TxtCombo;
 std::string TxtChain;
 std::string TxtApproaching;
 std::string TxtPressKey;
+std::string TxtSaveFailed;
 std::string TxtMainMenu[TxtMainMenuCount];
 std::string TxtInGameButton[TxtInGameButtonCount];
 std::string TxtInGameMenu[TxtInGameMenuCount];
@@ -47,6 +48,8 @@ void Texts_Init() {
     TxtChain = "chain";
     TxtApproaching = "Approaching ";
     TxtPressKey = "press any key to continue...";
+    TxtSaveFailed = "Your progress can't be saved: the save folder can't be written. You can play on, "
+                    "but what you do from now on won't be kept.";
     for (std::string& s : TxtMainMenu)
         s.clear();
     TxtMainMenu[0] = "Play";
