@@ -230,7 +230,7 @@ void Dlg_OpenUserDeleted() {
 void Dlg_OpenSaveFailed() {
     g_paused_under_notice = Paused;
     Paused = 1;
-    Open_Ok(8, TxtSaveFailed, Notice_Done);
+    Open_Ok(4, TxtSaveFailed, Notice_Done);
 }
 void Dlg_OpenResetScores() {
     Modal_Open(Reset_Setup, Keys_Then_Buttons<Reset_No, Reset_Yes>, Reset_Draw, 1);

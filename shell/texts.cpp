@@ -48,8 +48,7 @@ void Texts_Init() {
     TxtChain = "chain";
     TxtApproaching = "Approaching ";
     TxtPressKey = "press any key to continue...";
-    TxtSaveFailed = "Your progress can't be saved: the save folder can't be written. You can play on, "
-                    "but what you do from now on won't be kept.";
+    TxtSaveFailed = "The save folder can't be written: you can play on, but progress won't be kept.";
     for (std::string& s : TxtMainMenu)
         s.clear();
     TxtMainMenu[0] = "Play";
