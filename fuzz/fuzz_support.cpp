@@ -4,9 +4,9 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "engine/headless_platform.h"
 #include "engine/platform.h"
 #include "gui/modal.h"
+#include "play/level_check_platform.h"
 #include "play/level_state.h"
 #include "shell/log.h"
 #include "shell/main_loop.h"
@@ -51,7 +51,8 @@ void Fuzz_BootGame() {
     options.seed = 1;
     options.skip_logo = true;
     options.save_dir = g_dir;
-    Platform_Set(Headless_CreatePlatform(Headless_Config{}));
+    // Frames are simulated, not drawn: the targets look for faults in what was read.
+    Platform_Set(LevelCheck_CreatePlatform(options.frame_ms));
     if (!App_Boot(options)) abort();
     booted = true;
 }
