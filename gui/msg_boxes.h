@@ -6,6 +6,8 @@
 
 // Level run.
 void Dlg_OpenReady();
+// The level's level file or path file can't be used: the level does not run; "OK" goes to the map.
+void Dlg_OpenLevelRefused();
 void Dlg_OpenTrade();         // closes at once (nothing shown) when no life is left
 void Dlg_OpenLevelComplete(); // statistics and a random tip
 void Dlg_OpenLastLife();      // "OK" leads to the high scores, then the try-again box
