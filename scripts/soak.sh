@@ -6,7 +6,9 @@
 # the script fails when a process's RSS grows by more than SOAK_GROWTH_KB (default 4096)
 # between the first sample after SOAK_WARMUP_MIN minutes (default 5) and its last sample.
 # Prints per build: frames played, levels played, peak RSS, RSS after the warm-up and at the
-# end, and the worst frame time. SOAK_BUILDS="build" limits the builds.
+# end, and the worst frame time. SOAK_BUILDS="build" limits the builds. Under ASan the freed-
+# memory quarantine is kept at 16 MB, so its filling is not mistaken for growth; a leak
+# report at exit fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 MINUTES=${1:-30}
@@ -41,7 +43,7 @@ for b in $BUILDS; do
     out=$work/out-$b-$runs
     mkdir -p "$save"
     started=$SECONDS
-    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=16 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       "$b/orbivale" --headless --autoplay --save-dir "$save" --seed "$runs" >"$out" 2>&1 &
     pid=$!
     run_warm=0 run_last=0 next=$((SECONDS + SAMPLE_S))
