@@ -15,7 +15,7 @@
 #include "shell/screen.h"
 
 namespace {
-constexpr int kLookMin = 300, kLookMax = 700; // ms before acting on a screen
+constexpr int kLookMin = 300, kLookMax = 700;       // ms before acting on a screen
 constexpr int kPlayX = 635 + 44, kPlayY = 138 + 44; // the main menu's round "Play" button
 const char* const kName = "Autoplay";
 enum { kIdle, kPress, kRelease };
@@ -36,7 +36,7 @@ struct Game_Run {
     std::vector<int> route; // levels won, in order
     std::chrono::steady_clock::time_point started;
     std::chrono::steady_clock::time_point last_frame; // end of the previous frame
-    double worst_frame_ms = 0;                         // longest wall time between two frames
+    double worst_frame_ms = 0;                        // longest wall time between two frames
 };
 Game_Run g;
 
@@ -206,10 +206,11 @@ void AutoGame_Finish() {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - g.started).count();
     Say("route: " + (route.empty() ? std::string("(none)") : route));
     char line[200];
-    std::snprintf(line, sizeof line,
-                  "levels played %d, won %d, game overs %d, victory %s, %d frames, %.1f s, worst frame %.1f ms",
-                  g.totals.levels, g.totals.wins, g.totals.game_overs, g.totals.victory ? "yes" : "no",
-                  FrameCounter, secs, g.worst_frame_ms);
+    std::snprintf(
+        line, sizeof line,
+        "levels played %d, won %d, game overs %d, victory %s, %d frames, %.1f s, worst frame %.1f ms",
+        g.totals.levels, g.totals.wins, g.totals.game_overs, g.totals.victory ? "yes" : "no", FrameCounter,
+        secs, g.worst_frame_ms);
     Say(line);
 }
 
