@@ -33,3 +33,10 @@ void Path::GElem_Load_Images(int mirror, int board_id, const char* pack_folder) 
         if (mirror & MIRROR_Y) e.y = 600 - e.y - e.img->height;
     }
 }
+
+void Path::GElem_Free_Images() {
+    for (GElem& e : GElems) {
+        if (e.img) Gfx_FreeImage(e.img);
+        e.img = nullptr;
+    }
+}

@@ -8,6 +8,9 @@
 Paths_State Paths;
 
 void Paths_Reset() {
+    // The board elements' images belong to the tracks: a new level's tracks load their own.
+    for (Path& p : Paths.pool)
+        p.GElem_Free_Images();
     Paths.count = 0;
 }
 

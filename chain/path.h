@@ -81,6 +81,9 @@ struct Path {
     void Burst_Set_Crt(int i); // makes wave i current with all its pearls pending
     bool Samples_Compute();    // samples every segment; false (and a log line) past the memory cap
     void GElem_Load_Images(int mirror, int board_id, const char* pack_folder);
+    // Frees the element images this track loaded (every slot, so none is left behind when a
+    // later level loads fewer elements into it).
+    void GElem_Free_Images();
     void Alarm_Reset();
     void
     Alarm_Update(); // per frame after the chain moved: alarm state, offer, alarm pearls (chain/alarm.cpp)

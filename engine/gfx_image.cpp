@@ -29,6 +29,29 @@ void Apply_Mask(std::vector<uint32_t>& px, int flags) {
         if ((p & 0xFFFFFF) == 0) p = 0;
 }
 
+// Art that can't be loaded is drawn as a magenta and black checker of the size the caller
+// asked for (64 x 64 for a single picture), so the player sees where it is missing.
+constexpr int kStandInSide = 64;
+TImage* Stand_In(int w, int h, int count, int flags) {
+    if (w <= 0 || h <= 0 || count <= 0 || w > kImageMaxSide || h > kImageMaxSide ||
+        uint64_t(w) * h * count > kMaxPixels)
+        return nullptr;
+    auto* image = new TImage();
+    image->width = w;
+    image->height = h;
+    image->flags = flags & ~4; // black is part of the checker
+    for (int i = 0; i < count; ++i) {
+        image->frames.push_back(Make_Frame(w, h, image->flags));
+        std::vector<uint32_t>& px = image->frames.back().pixels;
+        px.resize(size_t(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                px[size_t(y) * w + x] = ((x / 8 + y / 8) & 1) ? 0xFFFF00FFu : 0xFF000000u;
+    }
+    Page_PlaceImage(*image);
+    return image;
+}
+
 bool Load_Pixels(const std::string& path, Decoded_Image& img) {
     Resource_Stream s;
     if (!Stream_Open(path, s)) {
@@ -41,7 +64,7 @@ bool Load_Pixels(const std::string& path, Decoded_Image& img) {
 
 TImage* Gfx_LoadImage(const std::string& path, int flags) {
     Decoded_Image img;
-    if (!Load_Pixels(path, img)) return nullptr;
+    if (!Load_Pixels(path, img)) return Stand_In(kStandInSide, kStandInSide, 1, flags);
     auto* image = new TImage();
     image->width = img.w;
     image->height = img.h;
@@ -55,7 +78,7 @@ TImage* Gfx_LoadImage(const std::string& path, int flags) {
 
 TImage* Gfx_LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first, int count, int flags) {
     Decoded_Image img;
-    if (!Load_Pixels(path, img)) return nullptr;
+    if (!Load_Pixels(path, img)) return Stand_In(cell_w, cell_h, count, flags);
     int cols = cell_w > 0 ? img.w / cell_w : 0, rows = cell_h > 0 ? img.h / cell_h : 0;
     if (cols <= 0 || rows <= 0 || first < 0 || count <= 0 || int64_t(first) + count > int64_t(cols) * rows) {
         Log_Line(kBadCells + path);

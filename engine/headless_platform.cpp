@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include "engine/input.h"
+#include "engine/null_renderer.h"
 #include "engine/pad.h"
 #include "engine/soft_renderer.h"
 #include "shell/utf8.h"
@@ -24,7 +25,7 @@ struct Headless_Platform : Platform {
     }
 
     bool Open_Screen(int, int, int, int) override {
-        if (!renderer) renderer = Soft_CreateRenderer();
+        if (!renderer) renderer = cfg.draw ? Soft_CreateRenderer() : Null_CreateRenderer();
         return renderer != nullptr;
     }
     Renderer* Get_Renderer() override { return renderer.get(); }

@@ -9,6 +9,7 @@
 struct Headless_Config {
     int frame_ms = 16;                  // virtual duration of one frame
     std::vector<Script_Event> script;   // events by frame number (frames presented so far)
+    bool draw = true;                   // false: frames are simulated, not drawn (no pixels)
 };
 
 std::unique_ptr<Platform> Headless_CreatePlatform(const Headless_Config& config);

@@ -6,7 +6,7 @@ target_compile_options(orbivale_core PRIVATE -fsanitize=fuzzer-no-link,address,u
 
 # Target name and its source; the image and sound targets share one source per kind, told
 # apart by the file ending they decode.
-set(FUZZ_TARGETS path_file level_file config_txt players_bin script
+set(FUZZ_TARGETS path_file level_file config_txt players_bin script match_file level_data font
   image_png image_jpg image_bmp image_tga sound_ogg sound_wav)
 add_custom_target(fuzz_all)
 foreach(t ${FUZZ_TARGETS})

@@ -4,8 +4,15 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "engine/platform.h"
+#include "gui/modal.h"
+#include "play/level_check_platform.h"
+#include "play/level_state.h"
 #include "shell/log.h"
+#include "shell/main_loop.h"
+#include "shell/options.h"
 #include "shell/paths.h"
+#include "shell/startup.h"
 
 namespace {
 std::string g_dir;
@@ -32,4 +39,26 @@ bool Fuzz_WriteSaveFile(const std::string& name, const uint8_t* data, size_t siz
     if (!f) return false;
     bool ok = size == 0 || fwrite(data, 1, size, f) == size;
     return fclose(f) == 0 && ok;
+}
+
+void Fuzz_BootGame() {
+    static bool booted = false;
+    if (booted) return;
+    Fuzz_Init();
+    App_Options options;
+    options.headless = true;
+    options.seed_given = true;
+    options.seed = 1;
+    options.skip_logo = true;
+    options.save_dir = g_dir;
+    // Frames are simulated, not drawn: the targets look for faults in what was read.
+    Platform_Set(LevelCheck_CreatePlatform(options.frame_ms));
+    if (!App_Boot(options)) abort();
+    booted = true;
+}
+
+void Fuzz_PlayFrames(int n) {
+    Modal_Reset();
+    Paused = 0;
+    MainLoop_Run(n);
 }

@@ -1,5 +1,5 @@
-// The level run's dialogs: ready, roll-back trade, level complete, last life, try again and
-// the game-over chain that leads between them.
+// The level run's dialogs: ready, refused level, roll-back trade, level complete, last life,
+// try again and the game-over chain that leads between them.
 #include <string>
 #include "engine/gfx.h"
 #include "engine/input.h"
@@ -50,6 +50,26 @@ void Ready_Update() {
 void Ready_Draw() {
     Dlg_DrawBg(DLG2);
     Dlg_WrapCentred(6, TxtMessages[4], 70, 80, Dlg_W(DLG2) - 140);
+    Dlg.buttons.Draw_All();
+}
+
+// Refused-level box: the level's files can't be used; "OK" leads back to the map.
+void Refused_Act(GUIBtn*) {
+    Modal_Close();
+    Screen_Set(2);
+}
+void Refused_Setup() {
+    Paused = 1;
+    Dlg_Begin(DLG2);
+    Dlg_Button(kOk, kSingleX, kSingleY, Refused_Act, 6);
+}
+void Refused_Update() {
+    if (Dlg_AnyKey()) return Refused_Act(nullptr);
+    Dlg.buttons.Update_All();
+}
+void Refused_Draw() {
+    Dlg_DrawBg(DLG2);
+    Dlg_WrapCentred(4, TxtLevelRefused, 60, 75, Dlg_W(DLG2) - 120);
     Dlg.buttons.Draw_All();
 }
 
@@ -178,6 +198,9 @@ void TryAgain_Draw() {
 
 void Dlg_OpenReady() {
     Modal_Open(Ready_Setup, Ready_Update, Ready_Draw, 1);
+}
+void Dlg_OpenLevelRefused() {
+    Modal_Open(Refused_Setup, Refused_Update, Refused_Draw, 1);
 }
 void Dlg_OpenTrade() {
     Modal_Open(Trade_Setup, Trade_Update, Trade_Draw, 1);

@@ -1,5 +1,5 @@
 // The menus' message boxes: quit, continue, welcome with the name entry, hints toggled,
-// name in use, user deleted and reset scores.
+// name in use, user deleted, reset scores and the save notice.
 #include <string>
 #include "engine/gfx.h"
 #include "engine/input.h"
@@ -173,6 +173,12 @@ void Reopen_Players_Selection() {
     if (Later.players_restore) Later.players_restore(0);
 }
 
+// The save notice pauses a level under it and lets it run on as it was.
+int g_paused_under_notice = 0;
+void Notice_Done() {
+    Paused = g_paused_under_notice;
+}
+
 // Reset-scores box.
 void Reopen_Scores() {
     if (Later.hs_reopen)
@@ -220,6 +226,11 @@ void Dlg_OpenNameInUse() {
 }
 void Dlg_OpenUserDeleted() {
     Open_Ok(6, TxtMessages[15], Reopen_Players_Selection);
+}
+void Dlg_OpenSaveFailed() {
+    g_paused_under_notice = Paused;
+    Paused = 1;
+    Open_Ok(4, TxtSaveFailed, Notice_Done);
 }
 void Dlg_OpenResetScores() {
     Modal_Open(Reset_Setup, Keys_Then_Buttons<Reset_No, Reset_Yes>, Reset_Draw, 1);

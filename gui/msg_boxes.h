@@ -1,11 +1,13 @@
 // Every message box of the game, each opened into the modal slot with input swallowed: the
 // level's boxes (ready, roll-back trade, level complete, last life, try again, the in-game
 // menu) and the menus' boxes (quit, continue, welcome, hints toggled, name in use, user
-// deleted, reset scores).
+// deleted, reset scores, save failed).
 #pragma once
 
 // Level run.
 void Dlg_OpenReady();
+// The level's level file or path file can't be used: the level does not run; "OK" goes to the map.
+void Dlg_OpenLevelRefused();
 void Dlg_OpenTrade();         // closes at once (nothing shown) when no life is left
 void Dlg_OpenLevelComplete(); // statistics and a random tip
 void Dlg_OpenLastLife();      // "OK" leads to the high scores, then the try-again box
@@ -25,6 +27,8 @@ void Dlg_OpenHintsToggled();
 void Dlg_OpenNameInUse();
 void Dlg_OpenUserDeleted();
 void Dlg_OpenResetScores();
+// Progress can't be kept (the save folder can't be written): one "OK" box over any screen.
+void Dlg_OpenSaveFailed();
 
 // Tip drawn for the last level-complete dialog, 0..14.
 int Dlg_TipIndex();

@@ -16,7 +16,7 @@
 #include "shell/screen.h"
 
 namespace {
-constexpr int kLookMin = 300, kLookMax = 700; // ms before acting on a screen
+constexpr int kLookMin = 300, kLookMax = 700;       // ms before acting on a screen
 constexpr int kPlayX = 635 + 44, kPlayY = 138 + 44; // the main menu's round "Play" button
 const char* const kName = "Autoplay";
 enum { kIdle, kPress, kRelease };
@@ -36,6 +36,8 @@ struct Game_Run {
     AutoGame_Totals totals;
     std::vector<int> route; // levels won, in order
     std::chrono::steady_clock::time_point started;
+    std::chrono::steady_clock::time_point last_frame; // end of the previous frame
+    double worst_frame_ms = 0;                        // longest wall time between two frames
 };
 Game_Run g;
 
@@ -164,6 +166,7 @@ void AutoGame_Start(const Autoplay_Config& level_player) {
     if (g.rng == 0) g.rng = 1;
     g.started = std::chrono::steady_clock::now();
     AutoHints_Clear();
+    g.last_frame = g.started;
     Look();
 }
 
@@ -173,6 +176,10 @@ bool AutoGame_Active() {
 
 void AutoGame_AfterFrame() {
     if (!g.on || g.finished) return;
+    auto now = std::chrono::steady_clock::now();
+    double ms = std::chrono::duration<double, std::milli>(now - g.last_frame).count();
+    if (ms > g.worst_frame_ms) g.worst_frame_ms = ms;
+    g.last_frame = now;
     Watch();
     if (g.finished) return;
     if (ScreenState == 1) {
@@ -201,10 +208,12 @@ void AutoGame_Finish() {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - g.started).count();
     Say("route: " + (route.empty() ? std::string("(none)") : route));
     Say("hints met by level: " + AutoHints_Summary());
-    char line[160];
-    std::snprintf(line, sizeof line, "levels played %d, won %d, game overs %d, victory %s, %d frames, %.1f s",
-                  g.totals.levels, g.totals.wins, g.totals.game_overs, g.totals.victory ? "yes" : "no",
-                  FrameCounter, secs);
+    char line[200];
+    std::snprintf(
+        line, sizeof line,
+        "levels played %d, won %d, game overs %d, victory %s, %d frames, %.1f s, worst frame %.1f ms",
+        g.totals.levels, g.totals.wins, g.totals.game_overs, g.totals.victory ? "yes" : "no", FrameCounter,
+        secs, g.worst_frame_ms);
     Say(line);
 }
 

@@ -9,8 +9,8 @@
 namespace {
 constexpr int kRollbackMs = 5000; // roll-back bought with a life
 
-const InGame_Dialogs_Table kGameDialogs = {Dlg_OpenReady, Dlg_OpenLevelComplete, Dlg_GameOver, Dlg_OpenTrade,
-                                           Dlg_OpenInGameMenu};
+const InGame_Dialogs_Table kGameDialogs = {Dlg_OpenReady, Dlg_OpenLevelComplete, Dlg_GameOver,
+                                           Dlg_OpenTrade, Dlg_OpenInGameMenu,    Dlg_OpenLevelRefused};
 } // namespace
 
 InGame_Dialogs_Table InGame_Dialogs = kGameDialogs;

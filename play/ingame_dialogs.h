@@ -9,6 +9,7 @@ struct InGame_Dialogs_Table {
     void (*open_game_over)() = nullptr;      // after the lose sequence with no life left
     void (*open_rollback_offer)() = nullptr; // trade a life for a roll-back
     void (*open_menu)() = nullptr;           // Escape in game; null: nothing
+    void (*open_level_refused)() = nullptr;  // the level's files can't be used
 };
 extern InGame_Dialogs_Table InGame_Dialogs;
 

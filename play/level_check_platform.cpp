@@ -2,27 +2,16 @@
 #include "play/level_check_platform.h"
 #include <cstdio>
 #include "engine/input.h"
-#include "engine/renderer.h"
+#include "engine/null_renderer.h"
 
 namespace {
-struct Null_Renderer : Renderer {
-    int generation = Renderer_NextGeneration();
-    void Begin_Frame() override {}
-    void Draw_Triangles(Gfx_Frame*, int, const Gfx_Vertex*, int) override {}
-    void Set_Viewport(int, int, int, int) override {}
-    void End_Frame() override {}
-    int Draw_Calls() const override { return 0; }
-    bool Read_Pixels(std::vector<uint32_t>&) override { return false; }
-    int Generation() const override { return generation; }
-};
-
 struct Check_Platform : Platform {
     std::unique_ptr<Renderer> renderer;
     uint32_t clock_ms = 0;
     uint32_t frame_ms = 16;
 
     bool Open_Screen(int, int, int, int) override {
-        if (!renderer) renderer = std::make_unique<Null_Renderer>();
+        if (!renderer) renderer = Null_CreateRenderer();
         return true;
     }
     Renderer* Get_Renderer() override { return renderer.get(); }

@@ -69,21 +69,35 @@ void Level_Resets() {
     Step_Run(InGame_Steps.tutorial_level_reset);
 }
 
-void Level_Read_File() {
-    Level_File_Load(LevelCrt);
+// False when the level file can't be opened, is empty or names no pearl colour to play with.
+bool Level_Read_File() {
+    bool opened = Level_File_Load(LevelCrt);
     for (int i = 0; i < LevelColorsCount; ++i)
         Color_Add(LevelColors[i], 100);
+    return opened && !Level_File_Text().empty() && LevelColorsCount > 0;
 }
 
-void Paths_Load() {
+// False when the path file can't be opened or gives no track.
+bool Paths_Load() {
     Paths_Reset();
     const LevelInfo* info = Level_Info(LevelCrt);
-    if (!info) return;
+    if (!info) return false;
     Path_File_Context ctx;
     ctx.mirror = BoardMirror;
     ctx.board_id = BoardId;
     ctx.pack_folder = PackNames[info->pack_id];
-    Path_File_Parse(Asset_Path(Level_ContentName(LevelCrt, "path_")), ctx);
+    return Path_File_Parse(Asset_Path(Level_ContentName(LevelCrt, "path_")), ctx) && Paths.count > 0;
+}
+
+// A level whose files can't be used does not run: it stays paused under a box that says so
+// and leads back to the map.
+void Level_Refuse(bool file_ok) {
+    const char* which = file_ok ? "path_" : "level_";
+    Log_Line("Level " + std::to_string(LevelCrt) + " can't be played: " + Level_ContentName(LevelCrt, which) +
+             " is missing or damaged");
+    Paused = 1;
+    FirstFrame = 1;
+    if (InGame_Dialogs.open_level_refused) InGame_Dialogs.open_level_refused();
 }
 
 void Music_Start(int pack) {
@@ -118,10 +132,11 @@ void Level_Start() {
     LevelCoins = 0;
     RollbackOffer = 1;
     Level_Resets();
-    Level_Read_File();
+    bool file_ok = Level_Read_File();
     Board_Load();
-    Paths_Load();
+    bool tracks_ok = Paths_Load();
     Pointer_Reset();
+    if (!file_ok || !tracks_ok) return Level_Refuse(file_ok);
     Paused = 0;
     Music_Start(Pack_Of_Level());
     LongestChain = LongestCombo = LongestSet = LevelTime = 0;

@@ -30,9 +30,14 @@ gather image_png -name '*.png'
 gather image_jpg -name '*.jpg'
 gather sound_ogg -name '*.ogg'
 gather sound_wav -name '*.wav'
+mkdir -p "$BUILD/seeds/font"
+cp "$content"/fonts/*.ttf "$BUILD/seeds/font/" 2>/dev/null || true
 cp tests/fixtures/paths/*.txt "$BUILD/seeds/path_file/" 2>/dev/null || true
 cp tests/fixtures/levels/*.txt "$BUILD/seeds/level_file/" 2>/dev/null || true
 cp tests/fixtures/*.ogg "$BUILD/seeds/sound_ogg/" 2>/dev/null || true
+mkdir -p "$BUILD/seeds/match_file" "$BUILD/seeds/level_data"
+cp tests/fixtures/saves/*.mch "$BUILD/seeds/match_file/" 2>/dev/null || true
+cp tests/fixtures/saves/*.lvl "$BUILD/seeds/level_data/" 2>/dev/null || true
 
 mkdir -p fuzz/crashes
 status=0

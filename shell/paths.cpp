@@ -21,6 +21,7 @@ struct PathsModule {
     Paths_WriteFn write_fn = System_Write;
     Paths_FailureFn failure_fn = nullptr;
     int failures = 0;
+    bool told = false;       // the failure hook has been called since it was installed
     std::string last_failed; // the file of the last failure logged, so a retry loop logs once
 };
 PathsModule& P() {
@@ -124,12 +125,16 @@ std::string Paths_ContentFile(const std::string& name) {
 
 namespace {
 // A failed write: logged (once while the same file keeps failing), counted, and the first
-// one of the run reported to the failure hook.
+// one since the failure hook was installed reported to it.
 bool Write_Failed(const std::string& file, int err) {
     PathsModule& m = P();
     if (m.last_failed != file) Log_Line("Can't write " + file + ": " + std::strerror(err));
     m.last_failed = file;
-    if (m.failures++ == 0 && m.failure_fn) m.failure_fn(file);
+    ++m.failures;
+    if (!m.told && m.failure_fn) {
+        m.told = true;
+        m.failure_fn(file);
+    }
     return false;
 }
 
@@ -149,6 +154,7 @@ void Paths_SetWriteFn(Paths_WriteFn fn) {
 }
 void Paths_SetFailureFn(Paths_FailureFn fn) {
     P().failure_fn = fn;
+    P().told = false;
 }
 int Paths_WriteFailures() {
     return P().failures;

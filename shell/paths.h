@@ -32,8 +32,9 @@ bool Paths_WriteAtomic(const std::string& file, const void* bytes, size_t size);
 // one that fails (a full disk, an I/O error half way). Null puts the system's back.
 using Paths_WriteFn = long (*)(int fd, const void* bytes, size_t size);
 void Paths_SetWriteFn(Paths_WriteFn fn);
-// Called once per run, at the first write that fails, so the player can be told that
-// progress can't be kept (the dialogs install it; null: only the log line).
+// Called once, at the first write that fails after it was installed, so the player can be
+// told that progress can't be kept (start-up installs the save notice; null: only the log
+// line). Installing it again (a new boot) arms it again.
 using Paths_FailureFn = void (*)(const std::string& file);
 void Paths_SetFailureFn(Paths_FailureFn fn);
 // Writes that failed since the start (tests, the failure notice).

@@ -14,6 +14,8 @@ std::string TxtCombo;
 std::string TxtChain;
 std::string TxtApproaching;
 std::string TxtPressKey;
+std::string TxtSaveFailed;
+std::string TxtLevelRefused;
 std::string TxtMainMenu[TxtMainMenuCount];
 std::string TxtInGameButton[TxtInGameButtonCount];
 std::string TxtInGameMenu[TxtInGameMenuCount];
@@ -47,6 +49,8 @@ void Texts_Init() {
     TxtChain = "chain";
     TxtApproaching = "Approaching ";
     TxtPressKey = "press any key to continue...";
+    TxtLevelRefused = "This level's files are missing or damaged, so it can't be played.";
+    TxtSaveFailed = "The save folder can't be written: you can play on, but progress won't be kept.";
     for (std::string& s : TxtMainMenu)
         s.clear();
     TxtMainMenu[0] = "Play";

@@ -35,23 +35,6 @@ Board_Print Print_Board() {
     return b;
 }
 
-// Moves every line of a recorded script from the game's frame count to the platform's.
-std::string Shift_Frames(const std::string& script, int by) {
-    std::string out;
-    size_t at = 0;
-    while (at < script.size()) {
-        size_t end = script.find('\n', at);
-        std::string line = script.substr(at, end - at);
-        size_t space = line.find(' ');
-        out += std::to_string(std::stoi(line.substr(0, space)) + by) + line.substr(space) + "\n";
-        at = end + 1;
-    }
-    return out;
-}
-
-int Frames_Presented() {
-    return static_cast<int>(Platform_Get()->Millisecs() / 16);
-}
 } // namespace
 
 TEST(AutoplayTest, WinsTheFirstLevelInNormalModeUnderAFixedSeed) {
@@ -79,7 +62,7 @@ TEST(AutoplayTest, ItsRecordedInputReplayedAsAScriptPlaysTheSameGame) {
         Harness h(5);
         ASSERT_TRUE(h.booted);
         h.StartLevel(1);
-        offset = Frames_Presented() - FrameCounter;
+        offset = Harness_FramesPresented() - FrameCounter;
         Autoplay_SetRecorder(&script);
         Autoplay_Start(Autoplay_Config{});
         for (int i = 0; i < kFrames; ++i) {
@@ -92,7 +75,7 @@ TEST(AutoplayTest, ItsRecordedInputReplayedAsAScriptPlaysTheSameGame) {
         EXPECT_GT(Autoplay_GetStats().shots, 2);
     }
     ASSERT_NE(script.find("mouse_down 1"), std::string::npos);
-    Harness replay(5, Shift_Frames(script, offset));
+    Harness replay(5, Script_ShiftFrames(script, offset));
     ASSERT_TRUE(replay.booted);
     replay.StartLevel(1);
     replay.Run(kFrames);

@@ -359,7 +359,12 @@ TEST_F(GfxTest, BrokenPngAndJpgBytesFailWithALogLine) {
             EXPECT_NE(g_log[0].find(s.name), std::string::npos);
         }
     }
-    EXPECT_EQ(Gfx_LoadImage("/nonexistent/none.png"), nullptr);
+    // Missing art is a visible stand-in (a 64 x 64 magenta and black checker), never nothing.
+    TImage* stand_in = Gfx_LoadImage("/nonexistent/none.png");
+    ASSERT_NE(stand_in, nullptr);
+    EXPECT_EQ(stand_in->width, 64);
+    EXPECT_EQ(stand_in->frames[0].pixels[8], 0xFFFF00FFu);
+    Gfx_FreeImage(stand_in);
 }
 
 // Writes a PNG of the given colour type with libpng (rows already in that layout).

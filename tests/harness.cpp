@@ -17,9 +17,10 @@ Harness* g_current = nullptr;
 void Capture(const std::string& line) {
     if (g_current) g_current->log.push_back(line);
 }
-}  // namespace
+} // namespace
 
-Harness::Harness(uint32_t seed, const std::string& script, int frame_ms, const std::string& save_dir) {
+Harness::Harness(uint32_t seed, const std::string& script, int frame_ms, const std::string& save_dir,
+                 bool draw) {
     g_current = this;
     Log_SetHook(Capture);
     Log_SetQuiet(true);
@@ -37,6 +38,7 @@ Harness::Harness(uint32_t seed, const std::string& script, int frame_ms, const s
     Headless_Config hc;
     hc.frame_ms = frame_ms;
     hc.script = Script_Parse(script);
+    hc.draw = draw;
     Platform_Set(Headless_CreatePlatform(hc));
     booted = App_Boot(options);
 }
@@ -49,7 +51,9 @@ Harness::~Harness() {
     g_current = nullptr;
 }
 
-void Harness::Run(int frames) { MainLoop_Run(frames); }
+void Harness::Run(int frames) {
+    MainLoop_Run(frames);
+}
 
 std::vector<uint32_t> Harness::Screen() {
     std::vector<uint32_t> pixels;
@@ -62,4 +66,23 @@ void Harness::StartLevel(int level) {
     InGame_Load();
     InGame_Register();
     Match_StartAt(level);
+}
+
+int Harness_FramesPresented() {
+    return static_cast<int>(Platform_Get()->Millisecs() / 16);
+}
+
+std::string Script_ShiftFrames(const std::string& script, int by) {
+    std::string out;
+    size_t at = 0;
+    while (at < script.size()) {
+        size_t end = script.find('\n', at);
+        if (end == std::string::npos) end = script.size();
+        std::string line = script.substr(at, end - at);
+        size_t space = line.find(' ');
+        if (space != std::string::npos)
+            out += std::to_string(std::stoi(line.substr(0, space)) + by) + line.substr(space) + "\n";
+        at = end + 1;
+    }
+    return out;
 }

@@ -8,8 +8,9 @@
 
 struct Harness {
     // save_dir: the settings folder to boot with (default: a fresh one of the running test).
+    // draw false: frames are simulated but not drawn (Screen() is then empty).
     explicit Harness(uint32_t seed = 1, const std::string& script = "", int frame_ms = 16,
-                     const std::string& save_dir = "");
+                     const std::string& save_dir = "", bool draw = true);
     ~Harness();
     bool booted = false;
     App_Options options;
@@ -23,3 +24,9 @@ struct Harness {
     // Lines the game logged since the harness started.
     std::vector<std::string> log;
 };
+
+// Frames the platform has presented since the harness booted (its virtual clock / 16 ms).
+int Harness_FramesPresented();
+// Moves every line of a recorded script by `by` frames: a recorder numbers lines by the
+// game's frame count, a replayed script by the platform's.
+std::string Script_ShiftFrames(const std::string& script, int by);

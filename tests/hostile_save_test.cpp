@@ -1,5 +1,6 @@
-// A hostile save folder: the game starts, a level plays, and the last good settings files
-// survive byte for byte whenever the game could not write.
+// A hostile save folder: the game starts, a level plays, the player is told once when
+// progress can't be kept, and the last good settings and match files survive byte for byte
+// whenever the game could not write.
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "play/level_run.h"
+#include "play/match_file.h"
 #include "play/level_state.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
@@ -22,6 +24,13 @@ std::string Slurp(const std::string& file) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+int Count(const std::vector<std::string>& log, const std::string& part) {
+    int n = 0;
+    for (const std::string& line : log)
+        n += line.find(part) != std::string::npos;
+    return n;
 }
 
 std::string Fresh_Dir(const std::string& name) {
@@ -46,7 +55,9 @@ struct Hostile_Case {
 };
 
 void Nothing(const std::string&) {}
-void Read_Only(const std::string& dir) { chmod(dir.c_str(), 0555); }
+void Read_Only(const std::string& dir) {
+    chmod(dir.c_str(), 0555);
+}
 void Files_Are_Folders(const std::string& dir) {
     for (const char* f : {"/config.txt", "/config.bin"}) {
         std::remove((dir + f).c_str());
@@ -83,15 +94,23 @@ TEST(HostileSaveTest, GameStartsPlaysAndNeverDestroysTheLastGoodFile) {
     for (const Hostile_Case& c : kCases) {
         SCOPED_TRACE(c.name);
         std::string dir = Fresh_Dir(c.name);
-        { Harness good(1, "", 16, dir); } // a first run leaves good settings files
+        {
+            // A first run leaves good settings files and a level saved in the middle.
+            Harness good(1, "", 16, dir);
+            good.StartLevel(1);
+            ASSERT_TRUE(Match_Save(LevelCrt, 1));
+        }
         std::string good_txt = Slurp(dir + "/config.txt"), good_bin = Slurp(dir + "/config.bin");
+        std::string good_mch = Slurp(dir + "/match_0.mch"), good_lvl = Slurp(dir + "/match_0.lvl");
         ASSERT_EQ(good_bin.size(), kPlayersFileSize);
+        ASSERT_EQ(good_mch.size(), 84u);
         c.prepare(dir);
         std::string other = Slurp(dir + "/not_a_folder");
         Paths_SetWriteFn(c.failing_writer ? Half_Then_Full : nullptr);
         int failures_before = Paths_WriteFailures();
         {
-            Harness h(2, "10 key 13\n", 16, dir + c.save_dir_suffix);
+            // Enter at frame 10 closes the ready box, at 40 the save notice if it is up.
+            Harness h(2, "10 key 13\n40 key 13\n", 16, dir + c.save_dir_suffix);
             ASSERT_TRUE(h.booted);
             h.StartLevel(1);
             h.Run(200);
@@ -99,14 +118,25 @@ TEST(HostileSaveTest, GameStartsPlaysAndNeverDestroysTheLastGoodFile) {
             // Progress and a setting change are written through, as in play.
             Level_MarkComplete();
             Config_SetValue("PLAYER0", "Hostile");
+            Match_Save(LevelCrt, 1);
+            h.Run(2);
+            // Told once, with a log line and the box, however many writes failed.
+            bool failed = Paths_WriteFailures() > failures_before;
+            EXPECT_EQ(Count(h.log, "Progress can't be kept: writing "), failed ? 1 : 0);
+            EXPECT_EQ(Count(h.log, "Told the player that progress can't be kept"), failed ? 1 : 0);
         }
         Paths_SetWriteFn(nullptr);
         bool failed = Paths_WriteFailures() > failures_before;
         struct stat st;
-        if (c.failing_writer || (lstat((dir + "/config.bin").c_str(), &st) == 0 && S_ISREG(st.st_mode) && failed)) {
+        if (c.failing_writer ||
+            (lstat((dir + "/config.bin").c_str(), &st) == 0 && S_ISREG(st.st_mode) && failed)) {
             EXPECT_TRUE(failed);
             EXPECT_EQ(Slurp(dir + "/config.bin"), good_bin);
             EXPECT_EQ(Slurp(dir + "/config.txt"), good_txt);
+        }
+        if (c.failing_writer || (c.prepare == Read_Only && failed)) {
+            EXPECT_EQ(Slurp(dir + "/match_0.mch"), good_mch);
+            EXPECT_EQ(Slurp(dir + "/match_0.lvl"), good_lvl);
         }
         if (c.prepare == Files_Are_Folders) {
             EXPECT_TRUE(stat((dir + "/config.bin").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
