@@ -1,6 +1,8 @@
 // The OpenGL level benchmark: the game boots in a window with the frame limiter off, the
 // built-in player plays a level, and every frame is timed to the end of its drawing
-// (glFinish). Prints the median and worst frame, the main thread's processor time, draw calls,
+// (glFinish). The game's clock steps 16 ms a frame, so every run draws the same scene. Prints
+// the median and worst frame, the processor time of the main thread and of all threads (the
+// rasteriser's too, which a loaded machine disturbs less than wall time), draw calls,
 // texture uploads during play, and the quad count and covered area a batched floor renderer
 // needs to draw the same amount ("floor quads=N size=S": S x S pixel quads).
 #include <GL/gl.h>
@@ -24,9 +26,9 @@
 #include "shell/startup.h"
 
 namespace {
-double Thread_Cpu_Ms() {
+double Cpu_Ms(clockid_t clock) {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
@@ -37,8 +39,16 @@ double Median(std::vector<double> v) {
 }
 
 struct Frame_Figures {
-    std::vector<double> ms, cpu, calls, quads, area;
+    std::vector<double> ms, cpu, all_cpu, calls, quads, area;
 };
+
+// The game sees every frame as one of 16 ms, as at 60 Hz, whatever the drawing costs: every
+// run plays the same scene (weather and effects thin themselves out at low frame rates).
+void Fixed_Game_Clock() {
+    FrameTime = 16;
+    FrameDt = 0.016f;
+    InstFps = AvgFps = 62;
+}
 
 // A fresh save folder, so the benchmark neither reads nor changes a player's files.
 std::string Temp_Save_Dir() {
@@ -54,6 +64,8 @@ void Print(const char* scene, int level, const Frame_Figures& f, const Gl_Stats&
                 scene, level, f.ms.size(), Median(f.ms),
                 f.ms.empty() ? 0 : *std::max_element(f.ms.begin(), f.ms.end()), Median(f.cpu),
                 Median(f.calls));
+    std::printf("%s %d: processor time of all threads (drawing threads too) %.3f ms per frame\n", scene,
+                level, Median(f.all_cpu));
     std::printf("%s %d: texture uploads during play %ld (%.1f MB), mip-map builds %ld\n", scene, level,
                 play.uploads, double(play.upload_bytes) / 1e6, play.mip_builds);
     std::printf("%s %d: %.0f quads over %.3f Mpx per frame; floor quads=%.0f size=%d\n", scene, level, quads,
@@ -93,15 +105,18 @@ int Bench_GlLevel(int level, int frames) {
     Frame_Figures f;
     for (int i = 0; i < frames && QuitRequested != 1; ++i) {
         auto t0 = std::chrono::steady_clock::now();
-        double c0 = Thread_Cpu_Ms();
+        double c0 = Cpu_Ms(CLOCK_THREAD_CPUTIME_ID), p0 = Cpu_Ms(CLOCK_PROCESS_CPUTIME_ID);
         MainLoop_Iteration();
         Autoplay_AfterFrame();
-        double c1 = Thread_Cpu_Ms();
+        Fixed_Game_Clock();
+        double c1 = Cpu_Ms(CLOCK_THREAD_CPUTIME_ID);
         glFinish();
+        double p1 = Cpu_Ms(CLOCK_PROCESS_CPUTIME_ID);
         auto t1 = std::chrono::steady_clock::now();
         const Gl_Stats& st = Gl_GetStats();
         f.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         f.cpu.push_back(c1 - c0);
+        f.all_cpu.push_back(p1 - p0);
         f.calls.push_back(Gfx_DrawCalls());
         f.quads.push_back(st.frame_quads);
         f.area.push_back(st.frame_area);
