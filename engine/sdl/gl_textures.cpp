@@ -1,7 +1,7 @@
 // Page textures: a new texture is allocated at the page's size and every frame is copied to its
 // place with its edge repeated into the gutter; later only the frames that changed are copied
-// again. Mip-maps are built for pages drawn minified, limited to the levels the gutter covers
-// when several frames share the page.
+// again. Mip-maps are built with the texture of every page that carries them, limited to the
+// levels the gutter covers when several frames share the page.
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -33,19 +33,23 @@ void Upload_Cell(const Gfx_Frame& f, int g, std::vector<uint32_t>& scratch, Gl_S
 
 void Set_Min_Filter(const Gfx_Page& page) {
     GLint mag = page.filtered ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, page.mips_built ? GL_LINEAR_MIPMAP_LINEAR : mag);
+    bool mips = page.mips_built && page.sampling_mips;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mips ? GL_LINEAR_MIPMAP_LINEAR : mag);
 }
-} // namespace
 
-void Gl_BuildMips(Gfx_Page& page, Gl_Stats& stats) {
-    if (!page.tex) return;
-    glBindTexture(GL_TEXTURE_2D, page.tex);
+// Builds the chain of the bound texture. Sampling stays on level 0 until a shrunk draw asks.
+void Build_Mips(Gfx_Page& page, Gl_Stats& stats) {
     bool alone = page.frames.size() == 1 && page.gutter == 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, alone ? 1000 : kPageMipLevels);
     glGenerateMipmap(GL_TEXTURE_2D);
     page.mips_built = true;
-    Set_Min_Filter(page);
     stats.mip_builds += 1;
+}
+} // namespace
+
+void Gl_SampleMips(Gfx_Page& page, bool mips) {
+    page.sampling_mips = mips;
+    Set_Min_Filter(page);
 }
 
 void Gl_UploadPage(Gfx_Page& page, int generation, std::vector<uint32_t>& scratch, Gl_Stats& stats) {
@@ -55,7 +59,7 @@ void Gl_UploadPage(Gfx_Page& page, int generation, std::vector<uint32_t>& scratc
         glGenTextures(1, &name);
         page.tex = name;
         page.tex_generation = generation;
-        page.mips_built = false;
+        page.mips_built = page.sampling_mips = false;
         glBindTexture(GL_TEXTURE_2D, page.tex);
         GLint mag = page.filtered ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
@@ -73,12 +77,14 @@ void Gl_UploadPage(Gfx_Page& page, int generation, std::vector<uint32_t>& scratc
         glBindTexture(GL_TEXTURE_2D, page.tex);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    bool mips_stale = fresh || !page.mips_built;
     for (Gfx_Frame* f : page.frames)
         if (fresh || f->dirty) {
             Upload_Cell(*f, page.gutter, scratch, stats);
             f->dirty = false;
+            mips_stale = mips_stale || f->mipmapped; // glyph pages never sample them
         }
     page.dirty = false;
     stats.uploads += 1;
-    if (page.mips_needed && page.filtered) Gl_BuildMips(page, stats);
+    if (page.mips_needed && page.filtered && mips_stale) Build_Mips(page, stats);
 }
