@@ -24,6 +24,7 @@ Gfx_Page* New_Page(int w, int h, bool filtered, bool mipmapped, bool shared, int
     page->mipmapped = mipmapped;
     page->shared = shared;
     page->gutter = gutter;
+    page->used_h = shared ? kWhiteBlock : h;
     if (shared) {
         page->white_x = page->white_y = kWhiteBlock / 2;
         page->shelf_x = page->shelf_h = kWhiteBlock;
@@ -49,6 +50,7 @@ Gfx_Page* Shared_Page(bool filtered, bool mipmapped, int bw, int bh, int& x, int
                 y = page->shelf_y;
                 page->shelf_x += bw;
                 page->shelf_h = std::max(page->shelf_h, bh);
+                page->used_h = std::max(page->used_h, y + bh);
                 return page;
             }
         }

@@ -9,6 +9,9 @@
 
 // Side of a shared page, the largest block of frames it takes, the largest page of its own.
 constexpr int kPageSide = 4096, kPageMaxBlock = 1024, kPageMaxSide = 8192;
+// A shared page's texture covers its rows in use rounded up to this, so a page that has just
+// begun to fill (the loading logo's) costs little to make.
+constexpr int kPageRowStep = 512;
 // Repeated edge around each frame: enough for bilinear sampling, and for the mip levels up to
 // kPageMipLevels on pages that carry mip-maps (their frames sit on 8-texel boundaries).
 constexpr int kPageGutter = 1, kPageMipGutter = 4, kPageMipLevels = 3;

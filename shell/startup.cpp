@@ -84,8 +84,9 @@ void Logo_Show() {
     Gfx_MidHandle(g_start.logo);
 }
 
-// The logo's second wait: `work` (the loading that needs nothing drawn) runs first and the
-// wait sleeps only what is left of its 2500 ms, so the menu follows the moment it ends.
+// The logo's second wait: the logo is drawn again and `work` (the loading that needs nothing
+// drawn) runs, and the wait sleeps only what is left of its 2500 ms, so the menu follows the
+// moment it ends.
 void Logo_Finish(void (*work)()) {
     if (!g_start.show_logo) {
         work();
@@ -93,12 +94,12 @@ void Logo_Finish(void (*work)()) {
     }
     int wait = 2000 - static_cast<int>(P()->Millisecs() - g_start.logo_clock);
     if (wait > 0) P()->Sleep_Ms(wait);
+    uint32_t shown = P()->Millisecs(); // the second wait runs on from the first: the logo stays
     Gfx_SetColor(0, 0, 0);
     Gfx_DrawRect(0, 0, ScreenWidth, ScreenHeight);
     Draw_Publisher_Logo();
     Font_Select(9);
     Gfx_Present(-1);
-    uint32_t shown = P()->Millisecs();
     work();
     int left = 2500 - static_cast<int>(P()->Millisecs() - shown);
     if (left > 0) P()->Sleep_Ms(left);
@@ -194,7 +195,10 @@ bool App_Boot(const App_Options& o) {
     else
         Screen_Set(0);
     // 17. First run: the welcome box asks for the player's name.
-    if (FirstRun == 1 && o.level <= 0) Dlg_OpenWelcome();
+    if (FirstRun == 1 && o.level <= 0) {
+        Dlg_OpenWelcome();
+        Gfx_PrepareTextures(); // its images too, before the first frame
+    }
     return true;
 }
 

@@ -77,6 +77,7 @@ struct Gl_Renderer final : Renderer {
     int out_x = 0, out_y = 0, out_w = kW, out_h = kH, drawable_w = kW, drawable_h = kH;
     int calls = 0;
     int generation = Renderer_NextGeneration();
+    int warmed_generation = -1; // the pipelines of every run state were prepared for it
     bool frame_started = false; // the first flush of the frame clears (unless covered) and sets state
     Gfx_Page* last_page = nullptr;
 
@@ -102,13 +103,15 @@ struct Gl_Renderer final : Renderer {
     bool Makes_Textures() const override { return true; }
     void Free_Page(Gfx_Page& page) override;
     bool Ensure_Page(Gfx_Page& page);
-    bool Minified(const Gfx_Frame& f, const Gfx_Vertex* v) const;
+    int Filter_Need(const Gfx_Page& page, const Gfx_Frame& f, const Gfx_Vertex* v) const;
     bool Joins(const Run& last, GLuint tex, bool shade, int filter, double area) const;
     void Append(GLuint tex, Gfx_Page* page, int blend, int filter, double area, int count);
     void Flush();
     void Apply_Run(const Run& r, GLuint& tex, int& func, int& program, int scissor[4]);
     double Count(const Gfx_Vertex* v, int count);
     void Start_Output();
+    void Set_Attributes();
+    void Warm_Up();
     bool Covers_Screen(const Run& r) const;
 };
 
@@ -146,19 +149,24 @@ void Gl_Renderer::Begin_Frame() {
 bool Gl_Renderer::Ensure_Page(Gfx_Page& page) {
     if (page.w <= 0 || page.h <= 0) return false;
     bool current = page.tex != 0 && page.tex_generation == generation;
-    if (current && !page.dirty) return true;
+    if (current && !page.dirty && page.tex_h >= page.used_h) return true;
     if (current) Flush(); // draws already batched must see the old pixels
     Gl_UploadPage(page, generation, scratch, Gl_GetStats());
     return true;
 }
 
-// True when the draw shrinks its frame below 0.9 (its first triangle, after the letterbox scale).
-bool Gl_Renderer::Minified(const Gfx_Frame& f, const Gfx_Vertex* v) const {
+// How the draw of frame f (its first triangle, after the letterbox scale) wants its page
+// sampled. Mip-mapped frames shrunk below 0.9 take the mip-maps, unless tiny; frames without
+// levels of their own (glyph pages) must stay on level 0 whenever they shrink at all.
+int Gl_Renderer::Filter_Need(const Gfx_Page& page, const Gfx_Frame& f, const Gfx_Vertex* v) const {
+    if (!page.mips_built) return kFilterAny;
     double px = std::fabs((v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y)) *
                 (double(out_w) / kW) * (double(out_h) / kH);
     double tx = std::fabs((v[1].u - v[0].u) * (v[2].v - v[0].v) - (v[2].u - v[0].u) * (v[1].v - v[0].v)) *
                 double(f.w) * double(f.h);
-    return tx > px * kMinifiedArea;
+    if (!f.mipmapped) return tx > px * 1.001 ? kFilterLinear : kFilterAny;
+    bool tiny = f.w <= kMipMinSide && f.h <= kMipMinSide;
+    return !tiny && tx > px * kMinifiedArea ? kFilterMips : kFilterAny;
 }
 
 // A draw joins the last run when texture, blend class and clip match and the run's filter
@@ -207,20 +215,19 @@ void Gl_Renderer::Draw_Triangles(Gfx_Frame* tex, int blend, const Gfx_Vertex* v,
         if (!tex->page) Page_PlaceAlone(*tex);
         Gfx_Page& page = *tex->page;
         if (!Ensure_Page(page)) return;
-        if ((tex->w > kMipMinSide || tex->h > kMipMinSide) && Minified(*tex, v))
-            filter = page.mips_built && tex->mipmapped ? kFilterMips : kFilterLinear;
+        filter = Filter_Need(page, *tex, v);
         name = page.tex;
         on = &page;
         su = float(tex->w) / float(page.w);
-        sv = float(tex->h) / float(page.h);
+        sv = float(tex->h) / float(page.tex_h);
         ou = float(tex->page_x) / float(page.w);
-        ov = float(tex->page_y) / float(page.h);
+        ov = float(tex->page_y) / float(page.tex_h);
         last_page = &page;
     } else if (last_page && last_page->white_x >= 0 && last_page->tex_generation == generation) {
         name = last_page->tex;
         on = last_page;
         ou = float(last_page->white_x) / float(last_page->w);
-        ov = float(last_page->white_y) / float(last_page->h);
+        ov = float(last_page->white_y) / float(last_page->tex_h);
     } else {
         ou = ov = 0.5f;
     }
@@ -275,6 +282,11 @@ void Gl_Renderer::Start_Output() {
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    Set_Attributes();
+}
+
+// Where each attribute lies in the streaming buffer (bound now).
+void Gl_Renderer::Set_Attributes() {
     const GLsizei stride = sizeof(Gl_Vertex);
     for (GLuint i = 0; i < 4; ++i)
         glEnableVertexAttribArray(i);
@@ -378,6 +390,52 @@ bool Gl_Renderer::Read_Pixels(std::vector<uint32_t>& out) {
 void Gl_Renderer::Prepare_Textures() {
     for (const auto& page : Page_All())
         if (!page->frames.empty()) Ensure_Page(*page);
+    if (warmed_generation != generation) Warm_Up();
+}
+
+// Draws one empty triangle with every program and blend function the runs can take, on a
+// texture of every sampling kind, so the driver prepares (on a software rasteriser: compiles)
+// its pipelines now rather than in the first frame of a screen.
+void Gl_Renderer::Warm_Up() {
+    warmed_generation = generation;
+    std::vector<std::pair<GLuint, Gfx_Page*>> kinds = {{white, nullptr}};
+    bool seen[2][2] = {};
+    for (const auto& page : Page_All()) {
+        bool& s = seen[page->filtered][page->mips_built];
+        if (page->tex && page->tex_generation == generation && !s) {
+            s = true;
+            kinds.push_back({page->tex, page.get()});
+        }
+    }
+    const Gl_Vertex empty[3] = {};
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof empty, empty, GL_STREAM_DRAW);
+    Set_Attributes();
+    Run r{};
+    const unsigned states[] = {1u << BLEND_MASK,
+                               1u << BLEND_SOLID,
+                               1u << BLEND_ALPHA,
+                               1u << BLEND_LIGHT,
+                               1u << BLEND_SOLID | 1u << BLEND_ALPHA,
+                               1u << BLEND_SHADE};
+    GLuint tex = 0;
+    int func = -1, program = -1, scissor[4] = {-1, -1, -1, -1};
+    for (auto [name, page] : kinds)
+        for (int mips = 0; mips <= (page && page->mips_built); ++mips)
+            for (unsigned modes : states) {
+                r.tex = name;
+                r.page = page;
+                r.mips = mips != 0;
+                r.modes = modes;
+                r.shade = modes == 1u << BLEND_SHADE;
+                Apply_Run(r, tex, func, program, scissor);
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+            }
+    for (auto [name, page] : kinds)
+        if (page && page->mips_built && page->sampling_mips) {
+            glBindTexture(GL_TEXTURE_2D, name);
+            Gl_SampleMips(*page, false);
+        }
 }
 
 void Gl_Renderer::Free_Page(Gfx_Page& page) {
