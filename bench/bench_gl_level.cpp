@@ -132,8 +132,8 @@ bool Boot_Level(const char* scene, int level, Tee_Platform* tee) {
 
 void Play_Frame(void*) {
     MainLoop_Iteration();
+    Fixed_Game_Clock(); // before the player reads the frame time
     Autoplay_AfterFrame();
-    Fixed_Game_Clock();
 }
 } // namespace
 

@@ -159,14 +159,14 @@ bool Gl_Renderer::Ensure_Page(Gfx_Page& page) {
 // sampled. Mip-mapped frames shrunk below 0.9 take the mip-maps, unless tiny; frames without
 // levels of their own (glyph pages) must stay on level 0 whenever they shrink at all.
 int Gl_Renderer::Filter_Need(const Gfx_Page& page, const Gfx_Frame& f, const Gfx_Vertex* v) const {
-    if (!page.mips_built) return kFilterAny;
+    bool tiny = f.w <= kMipMinSide && f.h <= kMipMinSide;
+    if (!page.mips_built || (f.mipmapped && tiny)) return kFilterAny;
     double px = std::fabs((v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y)) *
                 (double(out_w) / kW) * (double(out_h) / kH);
     double tx = std::fabs((v[1].u - v[0].u) * (v[2].v - v[0].v) - (v[2].u - v[0].u) * (v[1].v - v[0].v)) *
                 double(f.w) * double(f.h);
     if (!f.mipmapped) return tx > px * 1.001 ? kFilterLinear : kFilterAny;
-    bool tiny = f.w <= kMipMinSide && f.h <= kMipMinSide;
-    return !tiny && tx > px * kMinifiedArea ? kFilterMips : kFilterAny;
+    return tx > px * kMinifiedArea ? kFilterMips : kFilterAny;
 }
 
 // A draw joins the last run when texture, blend class and clip match and the run's filter
