@@ -7,7 +7,8 @@
 // the frame the array goes to the streaming buffer in one upload (orphaning the last frame's),
 // the state is set once, and each run costs only what changes from the previous one. Flat
 // colour samples the white corner of the page being drawn, so rectangles between images don't
-// break a run. Draws shrunk below 0.9 sample the page's mip-maps; the rest sample it linearly.
+// break a run; axis-aligned quads are cut to the clip rectangle here rather than by a scissor. Draws shrunk
+// below 0.9 sample the page's mip-maps; the rest sample it linearly.
 #define GL_GLEXT_PROTOTYPES 1
 #include "engine/sdl/gl_renderer.h"
 #include <GL/gl.h>
@@ -25,6 +26,7 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "vertex colours are rea
 namespace {
 constexpr int kW = 800, kH = 600;
 constexpr char kGlFailed[] = "OpenGL renderer: ";
+constexpr int kWholeScreen[4] = {0, 0, kW, kH};
 // Drawn minified: more than this many texels per output pixel (linear scale below 0.9).
 constexpr double kMinifiedArea = 1.0 / (0.9 * 0.9);
 // Frames this small (both sides) sample level 0 even shrunk: weather and spark particles,
@@ -203,9 +205,53 @@ void Gl_Renderer::Append(GLuint tex, Gfx_Page* page, int blend, int filter, doub
                     {clip[0], clip[1], clip[2], clip[3]}});
 }
 
+// An axis-aligned quad as the drawing service makes it (a b c, a c d; a and c opposite
+// corners), cut to the clip rectangle here, texture coordinates with it, so it needs no
+// scissor of its own and stays in the run. False when it is another shape; `out` empty
+// (count 0) when nothing of it is inside.
+bool Clip_Quad(const Gfx_Vertex* v, const int clip[4], Gfx_Vertex out[6], int& count) {
+    const Gfx_Vertex &a = v[0], &b = v[1], &c = v[2], &d = v[5];
+    bool quad = v[3].x == a.x && v[3].y == a.y && v[4].x == c.x && v[4].y == c.y && a.y == b.y &&
+                b.x == c.x && c.y == d.y && d.x == a.x && a.x != c.x && a.y != c.y;
+    if (!quad) return false;
+    float x0 = std::max(std::min(a.x, c.x), float(clip[0])),
+          x1 = std::min(std::max(a.x, c.x), float(clip[0] + clip[2]));
+    float y0 = std::max(std::min(a.y, c.y), float(clip[1])),
+          y1 = std::min(std::max(a.y, c.y), float(clip[1] + clip[3]));
+    count = 0;
+    if (x0 >= x1 || y0 >= y1) return true;
+    auto u_at = [&](float x) { return a.u + (x - a.x) * (c.u - a.u) / (c.x - a.x); };
+    auto v_at = [&](float y) { return a.v + (y - a.y) * (c.v - a.v) / (c.y - a.y); };
+    // The corners keep their places: a's side of the quad stays a's.
+    float ax = a.x < c.x ? x0 : x1, cx = a.x < c.x ? x1 : x0, ay = a.y < c.y ? y0 : y1,
+          cy = a.y < c.y ? y1 : y0;
+    Gfx_Vertex na = a, nb = b, nc = c, nd = d;
+    na.x = nd.x = ax;
+    nb.x = nc.x = cx;
+    na.y = nb.y = ay;
+    nc.y = nd.y = cy;
+    na.u = nd.u = u_at(ax);
+    nb.u = nc.u = u_at(cx);
+    na.v = nb.v = v_at(ay);
+    nc.v = nd.v = v_at(cy);
+    out[0] = na, out[1] = nb, out[2] = nc, out[3] = na, out[4] = nc, out[5] = nd;
+    count = 6;
+    return true;
+}
+
 void Gl_Renderer::Draw_Triangles(Gfx_Frame* tex, int blend, const Gfx_Vertex* v, int count) {
     count -= count % 3;
     if (blend < 1 || blend > 5 || !v || count <= 0 || clip[2] <= 0 || clip[3] <= 0) return;
+    Gfx_Vertex cut[6];
+    if (!std::equal(clip, clip + 4, kWholeScreen) && count == 6 && Clip_Quad(v, clip, cut, count)) {
+        if (count == 0) return;
+        int kept[4];
+        std::copy(clip, clip + 4, kept);
+        std::copy(kWholeScreen, kWholeScreen + 4, clip);
+        Draw_Triangles(tex, blend, cut, count);
+        std::copy(kept, kept + 4, clip);
+        return;
+    }
     if (tex && (tex->w <= 0 || tex->h <= 0 || tex->pixels.size() < size_t(tex->w) * size_t(tex->h))) return;
     GLuint name = white;
     Gfx_Page* on = nullptr;
