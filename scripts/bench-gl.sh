@@ -36,7 +36,7 @@ run_scene() {
   local ratios=() game_ms=() floor_ms=() calls="" uploads="" quads="" size=""
   for ((r = 1; r <= RUNS; r++)); do
     local out
-    out=$("$GAME" --bench "$@" 2>/dev/null)
+    out=$("$GAME" --bench "$@" 2>/dev/null) || echo "$name run $r: the game exited with status $?"
     local g q s cpu
     g=$(sed -n 's/.* median \([0-9.]*\) ms.*/\1/p' <<<"$out" | head -1)
     q=$(sed -n 's/.*floor quads=\([0-9]*\) size=\([0-9]*\).*/\1/p' <<<"$out" | head -1)
@@ -44,15 +44,17 @@ run_scene() {
     cpu=$(sed -n 's/.*processor time of all threads.* \([0-9.]*\) ms per frame.*/\1/p' <<<"$out" | head -1)
     calls=$(sed -n 's/.*CPU [0-9.]* ms, \([0-9]*\) draw calls.*/\1/p' <<<"$out" | head -1)
     uploads=$(sed -n 's/.*uploads during play \([0-9]*\) (\([0-9.]* MB\)), mip-map builds \([0-9]*\).*/\1 (\2), mips \3/p' <<<"$out" | head -1)
-    [[ -n "$g" && -n "$q" ]] || { echo "$name: no figures from the game:"; echo "$out"; return; }
+    [[ -n "$g" && -n "$q" ]] || { echo "$name run $r: no figures from the game:"; echo "$out"; continue; }
     local f
-    f=$("$BUILD_DIR/glbase" "$q" "$s" | sed -n 's/.*median_ms=\([0-9.]*\).*/\1/p')
+    f=$("$BUILD_DIR/glbase" "$q" "$s" | sed -n 's/.*median_ms=\([0-9.]*\).*/\1/p') || true
+    [[ -n "$f" ]] || { echo "$name run $r: no figure from glbase"; continue; }
     local ratio
     ratio=$(awk -v a="$g" -v b="$f" 'BEGIN { printf "%.3f", a / b }')
     echo "$name run $r: game $g ms (processor, all threads: $cpu ms), floor $f ms ($q quads of ${s}px), ratio $ratio"
     ratios+=("$ratio"); game_ms+=("$g"); floor_ms+=("$f"); quads=$q; size=$s
   done
   local med lo hi gmed fmed
+  ((${#ratios[@]})) || return 0
   read -r med lo hi < <(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[1], v[NR] }')
   gmed=$(printf '%s\n' "${game_ms[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
   fmed=$(printf '%s\n' "${floor_ms[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
