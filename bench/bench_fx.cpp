@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 #include "bench/bench_list.h"
+#include "bench/gl_frame_figures.h"
 #include "chain/colors.h"
 #include "chain/path.h"
 #include "chain/piece.h"
@@ -162,9 +163,8 @@ struct Figures {
     int draw_calls = 0, pearls = 0, fx_peak = 0, particles = 0;
 };
 
-// One run of the scene on the renderer the platform hosts.
-Figures Run_Scene(std::function<void()> after_present) {
-    Figures f;
+// Sets the scene up on the renderer the platform hosts; after_present runs after each frame.
+int Scene_Setup(std::function<void()> after_present) {
     g_platform->present = std::move(after_present);
     Gfx_OpenScreen(ScreenWidth, ScreenHeight, 0, 0);
     Rand_Seed(12345);
@@ -173,23 +173,38 @@ Figures Run_Scene(std::function<void()> after_present) {
     Modal_Reset();
     Relaxed_Mode = 1;
     FirstFrame = 0;
-    f.pearls = Fill_Tracks(kPearls);
+    int pearls = Fill_Tracks(kPearls);
     Fill_Weather();
     FrameTime = kFrameMs;
     FrameDt = kFrameMs / 1000.0f;
     InstFps = AvgFps = 1000 / kFrameMs;
+    return pearls;
+}
+
+// Frame i of the scene: its events, the update and the drawing, then the present. Returns the
+// processor ms of the update and of the drawing.
+std::pair<double, double> Scene_Frame(int i) {
+    double c0 = Thread_Cpu_Ms();
+    Events(i);
+    InGame_Update();
+    double c1 = Thread_Cpu_Ms();
+    InGame_Draw();
+    double c2 = Thread_Cpu_Ms();
+    Gfx_Present(0);
+    return {c1 - c0, c2 - c1};
+}
+
+// One run of the scene on the renderer the platform hosts.
+Figures Run_Scene(std::function<void()> after_present) {
+    Figures f;
+    f.pearls = Scene_Setup(std::move(after_present));
     for (int i = 0; i < kWarmUp + kFrames; ++i) {
-        double w0 = Wall_Ms(), c0 = Thread_Cpu_Ms();
-        Events(i);
-        InGame_Update();
-        double c1 = Thread_Cpu_Ms();
-        InGame_Draw();
-        double c2 = Thread_Cpu_Ms();
-        Gfx_Present(0);
+        double w0 = Wall_Ms();
+        auto [sim, draw] = Scene_Frame(i);
         double w1 = Wall_Ms();
         if (i < kWarmUp) continue;
-        f.sim.push_back(c1 - c0);
-        f.draw_cpu.push_back(c2 - c1);
+        f.sim.push_back(sim);
+        f.draw_cpu.push_back(draw);
         f.wall.push_back(w1 - w0);
         f.draw_calls = std::max(f.draw_calls, Gfx_DrawCalls());
         f.fx_peak = std::max(f.fx_peak, FX_Count());
@@ -204,56 +219,74 @@ void Print(const char* name, const Figures& f) {
                 name, Median(f.sim), Worst(f.sim), Median(f.draw_cpu), Worst(f.draw_cpu), f.draw_calls);
 }
 
-void Run_Gl() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::printf("fx opengl   skipped: no display (%s)\n", SDL_GetError());
-        return;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* win = SDL_CreateWindow("orbivale bench fx", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                       800, 600, SDL_WINDOW_OPENGL);
-    SDL_GLContext ctx = win ? SDL_GL_CreateContext(win) : nullptr;
-    if (!ctx) {
-        std::printf("fx opengl   skipped: no OpenGL window (%s)\n", SDL_GetError());
-        if (win) SDL_DestroyWindow(win);
-        SDL_Quit();
-        return;
-    }
-    SDL_GL_SetSwapInterval(0);
-    std::printf("fx opengl   %s, %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    if (std::unique_ptr<Renderer> gl = Gl_CreateRenderer()) {
+// An OpenGL 2.1 window without vsync and the renderer drawing into it, hosted by the platform.
+struct Gl_Window {
+    SDL_Window* win = nullptr;
+    SDL_GLContext ctx = nullptr;
+    std::unique_ptr<Renderer> gl;
+
+    bool Open(const char* scene) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            std::printf("%s skipped: no display (%s)\n", scene, SDL_GetError());
+            return false;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        win = SDL_CreateWindow("orbivale bench fx", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800,
+                               600, SDL_WINDOW_OPENGL);
+        ctx = win ? SDL_GL_CreateContext(win) : nullptr;
+        if (!ctx) {
+            std::printf("%s skipped: no OpenGL window (%s)\n", scene, SDL_GetError());
+            return false;
+        }
+        SDL_GL_SetSwapInterval(0);
+        std::printf("%s %s, %s\n", scene, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+        gl = Gl_CreateRenderer();
+        if (!gl) {
+            std::printf("%s skipped: renderer could not start\n", scene);
+            return false;
+        }
         int dw = 800, dh = 600, ox, oy, ow, oh;
         SDL_GL_GetDrawableSize(win, &dw, &dh);
         Gl_FitOutput(dw, dh, ox, oy, ow, oh);
         Gl_SetOutput(gl.get(), ox, oy, ow, oh, dw, dh);
         g_platform->renderer = gl.get();
-        Figures f = Run_Scene([win] {
-            SDL_GL_SwapWindow(win);
-            glFinish();
-        });
-        Print("opengl", f);
-        std::printf("fx opengl   wall time %.3f ms/frame median (p90 %.3f)\n", Median(f.wall), [&] {
-            std::vector<double> w = f.wall;
-            std::sort(w.begin(), w.end());
-            return w[w.size() * 9 / 10];
-        }());
-        g_platform->renderer = nullptr;
-    } else {
-        std::printf("fx opengl   skipped: renderer could not start\n");
+        return true;
     }
-    SDL_GL_DeleteContext(ctx);
-    SDL_DestroyWindow(win);
-    SDL_Quit();
-}
-} // namespace
+    std::function<void()> Swap() const {
+        return [w = win] { SDL_GL_SwapWindow(w); };
+    }
+    ~Gl_Window() {
+        g_platform->renderer = nullptr;
+        gl.reset();
+        if (ctx) SDL_GL_DeleteContext(ctx);
+        if (win) SDL_DestroyWindow(win);
+        SDL_Quit();
+    }
+};
 
-int Bench_Fx() {
+void Run_Gl() {
+    Gl_Window w;
+    if (!w.Open("fx opengl  ")) return;
+    std::function<void()> swap = w.Swap();
+    Figures f = Run_Scene([swap] {
+        swap();
+        glFinish();
+    });
+    Print("opengl", f);
+    std::printf("fx opengl   wall time %.3f ms/frame median (p90 %.3f)\n", Median(f.wall), [&] {
+        std::vector<double> v = f.wall;
+        std::sort(v.begin(), v.end());
+        return v[v.size() * 9 / 10];
+    }());
+}
+
+// The game booted headless on the bench platform (the renderer is set per run).
+bool Boot(Count_Renderer& counter) {
     auto owned = std::make_unique<Bench_Platform>();
     g_platform = owned.get();
-    Count_Renderer counter;
     g_platform->renderer = &counter;
     Platform_Set(std::move(owned));
     App_Options o;
@@ -265,10 +298,24 @@ int Bench_Fx() {
     if (!App_Boot(o)) {
         std::fprintf(stderr, "fx: the game did not start\n");
         Platform_Set(nullptr);
-        return 1;
+        Log_SetQuiet(false);
+        return false;
     }
     InGame_Load();
     InGame_Register();
+    return true;
+}
+
+void Shut_Down() {
+    App_Shutdown();
+    Platform_Set(nullptr);
+    Log_SetQuiet(false);
+}
+} // namespace
+
+int Bench_Fx() {
+    Count_Renderer counter;
+    if (!Boot(counter)) return 1;
 
     Figures c = Run_Scene(nullptr);
     std::printf("fx scene: level %d, %d pearls, %d living weather particles, up to %d effect objects\n",
@@ -297,9 +344,28 @@ int Bench_Fx() {
     Print("software", Run_Scene(nullptr));
     g_platform->renderer = nullptr;
     Run_Gl();
+    Shut_Down();
+    return 0;
+}
 
-    App_Shutdown();
-    Platform_Set(nullptr);
-    Log_SetQuiet(false);
+int Bench_GlFx(int, int frames) {
+    frames = frames <= 0 ? kFrames : frames;
+    Count_Renderer counter;
+    if (!Boot(counter)) return 1;
+    {
+        Gl_Window w;
+        if (w.Open("gl-fx renderer:")) {
+            Scene_Setup(w.Swap());
+            int i = 0;
+            for (; i < kWarmUp; ++i)
+                Scene_Frame(i);
+            Gl_Frame_Figures f;
+            f.Start();
+            while (i < kWarmUp + frames)
+                f.Frame([](void* at) { Scene_Frame((*static_cast<int*>(at))++); }, &i);
+            f.Print("gl-fx", 0);
+        }
+    }
+    Shut_Down();
     return 0;
 }

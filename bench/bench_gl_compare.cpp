@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include "bench/bench_list.h"
+#include "bench/picture_compare.h"
 #include "content/embedded.h"
 #include "engine/gfx.h"
 #include "engine/sdl/gl_renderer.h"
@@ -66,7 +67,9 @@ std::vector<uint32_t> Render(Renderer* r, const Pictures& p, void (*scene)(const
     return px;
 }
 
-void Report(const char* name, const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+} // namespace
+
+void Picture_CompareReport(const char* name, const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
     if (a.size() != b.size() || a.empty()) {
         std::printf("gl-compare %s: no picture\n", name);
         return;
@@ -90,8 +93,6 @@ void Report(const char* name, const std::vector<uint32_t>& a, const std::vector<
                 "(software | OpenGL in %s)\n",
                 name, worst, 100.0 * double(over) / double(a.size()), file.c_str());
 }
-} // namespace
-
 int Bench_GlCompare() {
     Content_RegisterEmbedded();
     Pictures p;
@@ -124,8 +125,8 @@ int Bench_GlCompare() {
             Gl_FitOutput(dw, dh, ox, oy, ow, oh);
             Gl_SetOutput(gl.get(), ox, oy, ow, oh, dw, dh);
             auto swap = [win] { SDL_GL_SwapWindow(win); };
-            Report("pearl", soft_pearl, Render(gl.get(), p, Draw_Pearl, swap));
-            Report("board", soft_board, Render(gl.get(), p, Draw_Board, swap));
+            Picture_CompareReport("pearl", soft_pearl, Render(gl.get(), p, Draw_Pearl, swap));
+            Picture_CompareReport("board", soft_board, Render(gl.get(), p, Draw_Board, swap));
             Platform_Set(std::make_unique<Compare_Platform>(gl.get()));
             Gfx_OpenScreen(800, 600, 0, 0);
             Gfx_FreeImage(p.pearl);

@@ -1,20 +1,20 @@
 // The OpenGL level benchmark: the game boots in a window with the frame limiter off, the
 // built-in player plays a level, and every frame is timed to the end of its drawing
-// (glFinish). Prints the median and worst frame, the main thread's processor time, draw calls,
-// texture uploads during play, and the quad count and covered area a batched floor renderer
-// needs to draw the same amount ("floor quads=N size=S": S x S pixel quads).
+// (glFinish). The game's clock steps 16 ms a frame, so every run draws the same scene. Prints
+// the figures of gl_frame_figures.h. The shot variant draws the same play on the software
+// renderer too and compares one frame of both.
 #include <GL/gl.h>
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 #include "bench/bench_list.h"
+#include "bench/gl_frame_figures.h"
+#include "bench/picture_compare.h"
 #include "engine/gfx_state.h"
 #include "engine/platform.h"
+#include "engine/soft_renderer.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/sdl_platform.h"
 #include "play/autoplay.h"
@@ -24,21 +24,13 @@
 #include "shell/startup.h"
 
 namespace {
-double Thread_Cpu_Ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+// The game sees every frame as one of 16 ms, as at 60 Hz, whatever the drawing costs: every
+// run plays the same scene (weather and effects thin themselves out at low frame rates).
+void Fixed_Game_Clock() {
+    FrameTime = 16;
+    FrameDt = 0.016f;
+    InstFps = AvgFps = 62;
 }
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-struct Frame_Figures {
-    std::vector<double> ms, cpu, calls, quads, area;
-};
 
 // A fresh save folder, so the benchmark neither reads nor changes a player's files.
 std::string Temp_Save_Dir() {
@@ -46,28 +38,74 @@ std::string Temp_Save_Dir() {
     return mkdtemp(dir) ? std::string(dir) : std::string("/tmp");
 }
 
-void Print(const char* scene, int level, const Frame_Figures& f, const Gl_Stats& play) {
-    double quads = Median(f.quads), area = Median(f.area);
-    int size = quads > 0 ? int(std::lround(std::sqrt(area / quads))) : 0;
-    std::printf("%s %d: %zu frames, median %.3f ms, worst %.3f ms, main thread CPU %.3f ms, %.0f draw "
-                "calls/frame\n",
-                scene, level, f.ms.size(), Median(f.ms),
-                f.ms.empty() ? 0 : *std::max_element(f.ms.begin(), f.ms.end()), Median(f.cpu),
-                Median(f.calls));
-    std::printf("%s %d: texture uploads during play %ld (%.1f MB), mip-map builds %ld\n", scene, level,
-                play.uploads, double(play.upload_bytes) / 1e6, play.mip_builds);
-    std::printf("%s %d: %.0f quads over %.3f Mpx per frame; floor quads=%.0f size=%d\n", scene, level, quads,
-                area / 1e6, quads, size);
-}
-} // namespace
+// Draws every frame on the OpenGL renderer and on a software one; only the OpenGL renderer
+// makes textures and counts draw calls.
+struct Tee_Renderer final : Renderer {
+    Renderer* gl = nullptr;
+    std::unique_ptr<Renderer> soft = Soft_CreateRenderer();
+    bool capture = false; // the next finished frame is read back from both
+    std::vector<uint32_t> soft_px, gl_px;
+    void Begin_Frame() override { gl->Begin_Frame(), soft->Begin_Frame(); }
+    void Draw_Triangles(Gfx_Frame* tex, int blend, const Gfx_Vertex* v, int count) override {
+        gl->Draw_Triangles(tex, blend, v, count);
+        soft->Draw_Triangles(tex, blend, v, count);
+    }
+    void Set_Viewport(int x, int y, int w, int h) override {
+        gl->Set_Viewport(x, y, w, h);
+        soft->Set_Viewport(x, y, w, h);
+    }
+    void End_Frame() override {
+        gl->End_Frame();
+        soft->End_Frame();
+        if (!capture) return;
+        capture = false;
+        soft->Read_Pixels(soft_px);
+        gl->Read_Pixels(gl_px);
+    }
+    int Draw_Calls() const override { return gl->Draw_Calls(); }
+    bool Read_Pixels(std::vector<uint32_t>& out) override { return gl->Read_Pixels(out); }
+    int Generation() const override { return gl->Generation(); }
+    void Prepare_Textures() override { gl->Prepare_Textures(); }
+    bool Makes_Textures() const override { return true; }
+    void Free_Page(Gfx_Page& page) override { gl->Free_Page(page); }
+};
 
-int Bench_GlLevel(int level, int frames) {
-    level = std::clamp(level <= 0 ? 1 : level, 1, 148);
-    frames = frames <= 0 ? 600 : frames;
+// The SDL platform with the tee in front of its renderer.
+struct Tee_Platform final : Platform {
+    std::unique_ptr<Platform> sdl;
+    Tee_Renderer tee;
+    bool Open_Screen(int w, int h, int depth, int hertz) override {
+        return sdl->Open_Screen(w, h, depth, hertz);
+    }
+    Renderer* Get_Renderer() override {
+        tee.gl = sdl->Get_Renderer();
+        return tee.gl ? &tee : nullptr;
+    }
+    void Present(bool vsync) override { sdl->Present(vsync); }
+    uint32_t Millisecs() override { return sdl->Millisecs(); }
+    void Sleep_Ms(int ms) override { sdl->Sleep_Ms(ms); }
+    void Pump_Events() override { sdl->Pump_Events(); }
+    void Set_Title(const std::string& title) override { sdl->Set_Title(title); }
+    void Message_Box(const std::string& text, bool serious) override { sdl->Message_Box(text, serious); }
+    bool Is_Minimised() override { return sdl->Is_Minimised(); }
+    bool Is_Maximised() override { return sdl->Is_Maximised(); }
+    bool Is_Visible() override { return sdl->Is_Visible(); }
+    void Mouse_Move(int x, int y) override { sdl->Mouse_Move(x, y); }
+    void Mouse_Show() override { sdl->Mouse_Show(); }
+};
+
+// Boots the game in an OpenGL window (through the tee when one is given) straight into the
+// level, with the built-in player at the controls and the frame limiter off.
+bool Boot_Level(const char* scene, int level, Tee_Platform* tee) {
     std::unique_ptr<Platform> platform = Sdl_CreatePlatform();
     if (!platform) {
-        std::printf("gl-level skipped: no display\n");
-        return 0;
+        std::printf("%s skipped: no display\n", scene);
+        delete tee;
+        return false;
+    }
+    if (tee) {
+        tee->sdl = std::move(platform);
+        platform.reset(tee);
     }
     Platform_Set(std::move(platform));
     App_Options o;
@@ -79,38 +117,51 @@ int Bench_GlLevel(int level, int frames) {
     o.skip_logo = true;
     o.save_dir = Temp_Save_Dir();
     if (!App_Boot(o)) {
-        std::printf("gl-level skipped: the screen did not open\n");
+        std::printf("%s skipped: the screen did not open\n", scene);
         Platform_Set(nullptr);
-        return 0;
+        return false;
     }
-    std::printf("gl-level renderer: %s, %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+    std::printf("%s renderer: %s, %s\n", scene, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     Autoplay_Config ac;
     ac.seed = 1;
     Autoplay_Start(ac);
     Gfx_M().limiter.Arm(0, 0); // the limiter off: frames as fast as they can be drawn
-    Gl_Stats at_start = Gl_GetStats();
-    Frame_Figures f;
-    for (int i = 0; i < frames && QuitRequested != 1; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        double c0 = Thread_Cpu_Ms();
-        MainLoop_Iteration();
-        Autoplay_AfterFrame();
-        double c1 = Thread_Cpu_Ms();
-        glFinish();
-        auto t1 = std::chrono::steady_clock::now();
-        const Gl_Stats& st = Gl_GetStats();
-        f.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        f.cpu.push_back(c1 - c0);
-        f.calls.push_back(Gfx_DrawCalls());
-        f.quads.push_back(st.frame_quads);
-        f.area.push_back(st.frame_area);
+    return true;
+}
+
+void Play_Frame(void*) {
+    MainLoop_Iteration();
+    Fixed_Game_Clock(); // before the player reads the frame time
+    Autoplay_AfterFrame();
+}
+} // namespace
+
+int Bench_GlLevel(int level, int frames) {
+    level = std::clamp(level <= 0 ? 1 : level, 1, 148);
+    frames = frames <= 0 ? 600 : frames;
+    if (!Boot_Level("gl-level", level, nullptr)) return 0;
+    Gl_Frame_Figures f;
+    f.Start();
+    for (int i = 0; i < frames && QuitRequested != 1; ++i)
+        f.Frame(Play_Frame, nullptr);
+    f.Print("gl-level", level);
+    App_Shutdown();
+    Platform_Set(nullptr);
+    return 0;
+}
+
+int Bench_GlShot(int level, int frame) {
+    level = std::clamp(level <= 0 ? 1 : level, 1, 148);
+    frame = frame <= 0 ? 300 : frame;
+    auto* tee = new Tee_Platform(); // owned by the platform slot once booted
+    if (!Boot_Level("gl-shot", level, tee)) return 0;
+    for (int i = 0; i < frame && QuitRequested != 1; ++i) {
+        tee->tee.capture = i == frame - 1;
+        Play_Frame(nullptr);
     }
-    Gl_Stats play = Gl_GetStats();
-    play.uploads -= at_start.uploads;
-    play.upload_bytes -= at_start.upload_bytes;
-    play.mip_builds -= at_start.mip_builds;
-    Print("gl-level", level, f, play);
+    std::string name = "level-" + std::to_string(level);
+    Picture_CompareReport(name.c_str(), tee->tee.soft_px, tee->tee.gl_px);
     App_Shutdown();
     Platform_Set(nullptr);
     return 0;

@@ -9,6 +9,12 @@ int Bench_Chain();
 // A level played by the built-in player in an OpenGL window, limiter off: frame times, draw
 // calls, texture uploads during play and the matched floor workload (level 1.., frames).
 int Bench_GlLevel(int level, int frames);
+// The same play on the software renderer too: the frame given of both, compared and written
+// side by side to gl-compare-level-N.png (level 1.., frame).
+int Bench_GlShot(int level, int frame);
+// The effects scene of `fx` in an OpenGL window, measured as gl-level measures a level
+// (unused, frames).
+int Bench_GlFx(int, int frames);
 // Exec to the first menu frame in an OpenGL window, with and without the fixed logo waits.
 int Bench_GlStart(int, int);
 // Software against OpenGL pictures of a shrinking pearl and an unscaled board.

@@ -24,7 +24,9 @@ struct Bench_Numbered {
 };
 
 const Bench_Numbered kNumbered[] = {
+    {"gl-fx", Bench_GlFx},
     {"gl-level", Bench_GlLevel},
+    {"gl-shot", Bench_GlShot},
     {"gl-start", Bench_GlStart},
 };
 } // namespace

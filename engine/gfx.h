@@ -11,8 +11,8 @@
 
 // Image flags: 1 filtered, 2 mip-mapped, 4 masked, 8 dynamic. The game passes 3 ("default").
 constexpr int GFX_DEFAULT_FLAGS = 3;
-// Added to the flags of images the game draws shrunk (pearls): their mip-maps are made with
-// their texture, never in the middle of play. Other images get them when first drawn minified.
+// Added to the flags of images the game draws shrunk (pearls). Every filtered image now gets
+// its mip-maps with its texture, so the flag only documents the intent.
 constexpr int GFX_SHRINKS = 16;
 
 // Blend modes.

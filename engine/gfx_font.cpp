@@ -39,7 +39,7 @@ Gfx_Frame* New_Page(TImageFont& font, int w, int h) {
     // Filtered pages are transparent white so edges don't darken; unfiltered ones transparent
     // black, so solid blending shows the glyph boxes as white text on black.
     page->pixels.assign(size_t(w) * h, font.filtered ? 0x00FFFFFFu : 0u);
-    Page_PlaceAlone(*page);
+    Page_PlaceFrame(*page);
     font.pages.push_back(std::move(page));
     font.shelf_x = font.shelf_y = font.shelf_h = 0;
     return font.pages.back().get();

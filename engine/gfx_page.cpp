@@ -21,9 +21,10 @@ Gfx_Page* New_Page(int w, int h, bool filtered, bool mipmapped, bool shared, int
     page->w = w;
     page->h = h;
     page->filtered = filtered;
-    page->mipmapped = page->mips_needed = page->mip_allowed = mipmapped;
+    page->mipmapped = mipmapped;
     page->shared = shared;
     page->gutter = gutter;
+    page->used_h = shared ? kWhiteBlock : h;
     if (shared) {
         page->white_x = page->white_y = kWhiteBlock / 2;
         page->shelf_x = page->shelf_h = kWhiteBlock;
@@ -49,6 +50,7 @@ Gfx_Page* Shared_Page(bool filtered, bool mipmapped, int bw, int bh, int& x, int
                 y = page->shelf_y;
                 page->shelf_x += bw;
                 page->shelf_h = std::max(page->shelf_h, bh);
+                page->used_h = std::max(page->used_h, y + bh);
                 return page;
             }
         }
@@ -61,13 +63,12 @@ Gfx_Page* Shared_Page(bool filtered, bool mipmapped, int bw, int bh, int& x, int
 int Round_Up(int v, int step) {
     return (v + step - 1) / step * step;
 }
-} // namespace
 
-void Page_PlaceImage(TImage& image) {
-    if (image.frames.empty()) return;
-    int n = int(image.frames.size()), fw = image.width, fh = image.height;
-    bool filtered = (image.flags & 1) != 0,
-         mip = filtered && (image.flags & 2) && (image.flags & GFX_SHRINKS);
+// Places n frames of fw x fh of an image with these flags (see Page_PlaceImage).
+void Place_Frames(Gfx_Frame* frames, int n, int fw, int fh, int flags) {
+    // Every filtered shared page is laid out for mip-maps, so any of its images may be drawn
+    // shrunk without its neighbours bleeding in; the chain is made with the texture.
+    bool filtered = (flags & 1) != 0, mip = filtered;
     int g = mip ? kPageMipGutter : kPageGutter, align = mip ? 1 << kPageMipLevels : 1;
     int cw = Round_Up(fw + 2 * g, align), ch = Round_Up(fh + 2 * g, align);
     // Frames in a grid about as wide as tall.
@@ -88,13 +89,26 @@ void Page_PlaceImage(TImage& image) {
     }
     if (!page) return;
     for (int i = 0; i < n; ++i) {
-        Gfx_Frame& f = image.frames[size_t(i)];
+        Gfx_Frame& f = frames[i];
         f.page = page;
         f.page_x = x0 + (i % cols) * cw + g;
         f.page_y = y0 + (i / cols) * ch + g;
         page->frames.push_back(&f);
     }
-    page->mip_allowed = page->mip_allowed || (image.flags & 2);
+    page->mip_allowed = page->mip_allowed || (flags & 2);
+    page->mips_needed = page->mipmapped && page->mip_allowed;
+    page->dirty = true; // a texture made before these frames came must take them in
+}
+} // namespace
+
+void Page_PlaceImage(TImage& image) {
+    if (image.frames.empty()) return;
+    Place_Frames(image.frames.data(), int(image.frames.size()), image.width, image.height, image.flags);
+}
+
+void Page_PlaceFrame(Gfx_Frame& frame) {
+    if (frame.page) return;
+    Place_Frames(&frame, 1, frame.w, frame.h, frame.filtered ? 1 : 0);
 }
 
 void Page_PlaceAlone(Gfx_Frame& frame) {

@@ -15,16 +15,19 @@ struct Gfx_Page {
     bool filtered = true;                      // bilinear sampling
     bool mipmapped = false;                    // placed for mip-maps (aligned frames, wide gutter)
     bool mip_allowed = false;                  // a frame on it asked for mip-maps (image flag 2)
-    bool mips_needed = false;                  // drawn minified: the texture carries mip-maps
+    bool mips_needed = false;                  // the texture carries mip-maps (made with it)
     bool shared = false;                       // an atlas page that takes further images
     int gutter = 0;                            // pixels of repeated edge around every frame
     int white_x = -1, white_y = -1;            // centre of an opaque white block (flat colour), -1: none
     std::vector<Gfx_Frame*> frames;            // the frames placed on it
     int shelf_x = 0, shelf_y = 0, shelf_h = 0; // next free place of a shared page
-    uint32_t tex = 0;                          // renderer's texture name (0: none yet)
-    int tex_generation = -1;                   // screen generation the texture belongs to
-    bool dirty = false;                        // a frame changed since the texture was made
-    bool mips_built = false;                   // the texture's mip-maps are current
+    int used_h = 0;             // rows holding frames so far (a shared page fills from the top)
+    uint32_t tex = 0;           // renderer's texture name (0: none yet)
+    int tex_h = 0;              // rows of that texture (it grows as the page fills)
+    int tex_generation = -1;    // screen generation the texture belongs to
+    bool dirty = false;         // a frame changed since the texture was made
+    bool mips_built = false;    // the texture's mip-maps are current
+    bool sampling_mips = false; // its minifying filter uses them now
 };
 
 // One frame image's kept pixels and where its texture copy lives.

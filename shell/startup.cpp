@@ -46,14 +46,16 @@
 
 namespace {
 struct Startup_State {
-    TImage* logo = nullptr;            // ".\images\GUI\logo_loading.jpg"
-    TImage* logo_publisher = nullptr;  // ".\images\GUI\logo_loading_publisher.jpg"
+    TImage* logo = nullptr;           // ".\images\GUI\logo_loading.jpg"
+    TImage* logo_publisher = nullptr; // ".\images\GUI\logo_loading_publisher.jpg"
     uint32_t logo_clock = 0;
-    bool show_logo = true;             // headless runs skip it: script frames stay aligned
+    bool show_logo = true; // headless runs skip it: script frames stay aligned
 };
 Startup_State g_start;
 
-Platform* P() { return Platform_Get(); }
+Platform* P() {
+    return Platform_Get();
+}
 
 void Apply_Options(const App_Options& o) {
     if (!o.save_dir.empty()) Paths_SetSaveDir(o.save_dir);
@@ -72,27 +74,48 @@ void Draw_Publisher_Logo() {
 
 void Logo_Show() {
     if (!g_start.show_logo) return;
-    g_start.logo = Gfx_LoadImage(Asset_Path(".\\images\\GUI\\logo_loading.jpg"));
     g_start.logo_publisher = Gfx_LoadImage(Asset_Path(".\\images\\GUI\\logo_loading_publisher.jpg"));
-    Gfx_MidHandle(g_start.logo);
     Gfx_MidHandle(g_start.logo_publisher);
     Font_Select(9);
     Gfx_SetBlend(BLEND_SOLID);
     Draw_Publisher_Logo();
     Gfx_Present(-1);
     g_start.logo_clock = P()->Millisecs();
+    // The other logo is decoded while the first one is already on the screen.
+    g_start.logo = Gfx_LoadImage(Asset_Path(".\\images\\GUI\\logo_loading.jpg"));
+    Gfx_MidHandle(g_start.logo);
 }
 
-void Logo_Finish() {
-    if (!g_start.show_logo) return;
+// The logo's second wait: the logo is drawn again and `work` (the loading that needs nothing
+// drawn) runs, and the wait sleeps only what is left of its 2500 ms, so the menu follows the
+// moment it ends.
+void Logo_Finish(void (*work)()) {
+    if (!g_start.show_logo) {
+        work();
+        return;
+    }
     int wait = 2000 - static_cast<int>(P()->Millisecs() - g_start.logo_clock);
     if (wait > 0) P()->Sleep_Ms(wait);
+    uint32_t shown = P()->Millisecs(); // the second wait runs on from the first: the logo stays
     Gfx_SetColor(0, 0, 0);
     Gfx_DrawRect(0, 0, ScreenWidth, ScreenHeight);
     Draw_Publisher_Logo();
     Font_Select(9);
     Gfx_Present(-1);
-    P()->Sleep_Ms(2500);
+    work();
+    int left = 2500 - static_cast<int>(P()->Millisecs() - shown);
+    if (left > 0) P()->Sleep_Ms(left);
+}
+
+// 14. Players file (sets FirstRun). 15. Music track 0 decoded, not yet played. Then every
+// image's texture, so entering the menu uploads nothing.
+void Load_Behind_Logo() {
+    HS_Create();
+    Players_Load();
+    HS_Normalise();
+    Music_Load(0, 1);
+    MusicSlot = 0;
+    Gfx_PrepareTextures();
 }
 
 // Every subsystem's load or reset step, in the order they depend on each other.
@@ -115,7 +138,9 @@ void Images_LoadAll() {
     Tutorial_Load();
 }
 
-void Store_Window_Mode(int windowed) { Config_SetValue("WINDOWED_MODE", std::to_string(windowed)); }
+void Store_Window_Mode(int windowed) {
+    Config_SetValue("WINDOWED_MODE", std::to_string(windowed));
+}
 
 void Install_Hooks() {
     GUI_InstallHooks();
@@ -130,7 +155,7 @@ void Install_Hooks() {
     h.fonts_reload = Fonts_LoadAll;
     h.window_mode_saved = Store_Window_Mode;
 }
-}  // namespace
+} // namespace
 
 bool App_Boot(const App_Options& o) {
     App_StateReset();
@@ -161,16 +186,9 @@ bool App_Boot(const App_Options& o) {
     Fonts_LoadAll();
     Logo_Show();
     Images_LoadAll();
-    // 12. Audio. 13. Logo finish.
+    // 12. Audio. 13. Logo finish, with 14 and 15 (players file, music track 0) done in its wait.
     Audio_Init();
-    Logo_Finish();
-    // 14. Players file (sets FirstRun).
-    HS_Create();
-    Players_Load();
-    HS_Normalise();
-    // 15. Music track 0, loaded without presenting a frame.
-    Music_Load(0, 1);
-    MusicSlot = 0;
+    Logo_Finish(Load_Behind_Logo);
     Music_Play(0);
     // 16. The screens; the main menu is entered (or, from the command line, a match at a level).
     MainMenu_Register();
@@ -182,7 +200,10 @@ bool App_Boot(const App_Options& o) {
     else
         Screen_Set(0);
     // 17. First run: the welcome box asks for the player's name.
-    if (FirstRun == 1 && o.level <= 0) Dlg_OpenWelcome();
+    if (FirstRun == 1 && o.level <= 0) {
+        Dlg_OpenWelcome();
+        Gfx_PrepareTextures(); // its images too, before the first frame
+    }
     return true;
 }
 
