@@ -4,7 +4,7 @@
 # alternation with the same quad count and covered area; prints each run's ratio and the median
 # ratio with its spread per scene, then compares software and OpenGL screenshots (a shrinking
 # pearl, an unscaled board, and frame SHOT_FRAME of level SHOT_LEVEL played by both renderers,
-# written side by side to gl-compare-*.png).
+# written side by side to gl-compare-*.png in the build folder).
 #   RUNS=5 FRAMES=600 FX_FRAMES=240 LEVELS="1 60 119" SCENES="fx" SHOT_LEVEL=60 scripts/bench-gl.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,5 +70,7 @@ echo "| scene      | game ms | floor ms | ratio | spread      | calls | uploads 
 echo "|------------|---------|----------|-------|-------------|-------|---------------------|"
 printf '%s\n' "${SUMMARY[@]}"
 echo
-"$GAME" --bench gl-compare 2>/dev/null || true
-"$GAME" --bench gl-shot "$SHOT_LEVEL" "$SHOT_FRAME" 2>/dev/null | grep '^gl-compare' || true
+# The comparison pictures go into the build folder, not the source tree.
+game_path=$(realpath "$GAME")
+(cd "$BUILD_DIR" && "$game_path" --bench gl-compare 2>/dev/null) || true
+(cd "$BUILD_DIR" && "$game_path" --bench gl-shot "$SHOT_LEVEL" "$SHOT_FRAME" 2>/dev/null | grep '^gl-compare') || true
