@@ -127,7 +127,9 @@ Lv_Params Lv_ParamsOf(int pack, int number) {
     }
     p.artefacts = p.level >= 8 ? 2 + int(d / 40) : 0;
     p.no_coins = p.level < 8;
-    bool last_of_late_pack = pack >= 3 && number == int(kRows[pack].size());
+    // The last level of Ice, Fire and Precious is played without the hammer: a smash of a
+    // whole colour would otherwise make the pack's final test the easiest of its last stretch.
+    bool last_of_late_pack = pack >= 2 && number == int(kRows[pack].size());
     p.no_hammer = p.level < 4 || last_of_late_pack;
     p.alarm_left = 330;
     p.end_zone_left = 650;
