@@ -125,10 +125,7 @@ void Menu_Up(GUIBtn*) {
 void Delete_Up(GUIBtn*) {
     int p = Player();
     g.editing = -1;
-    Players_ResetSlot(p);
-    for (int s : kProgressSections)
-        Players_SaveSection(s);
-    Step_Run(InGame_Steps.match_files_delete);
+    Player_ClearProgress(p);
     g.kept_selected = g.selected;
     g.replaced = true;
     Dlg_OpenUserDeleted();
@@ -232,4 +229,11 @@ GUIBtn* PlayerDialog_Button(int id) {
 
 int PlayerDialog_Editing() {
     return g.editing;
+}
+
+void Player_ClearProgress(int p) {
+    Players_ResetSlot(p);
+    for (int s : kProgressSections)
+        Players_SaveSection(s);
+    Step_Run(InGame_Steps.match_files_delete);
 }

@@ -14,3 +14,5 @@ void PlayerDialog_Open();
 GUIBtn* PlayerDialog_Button(int id);
 // Slot being renamed, -1 for none.
 int PlayerDialog_Editing();
+// Wipes a player's progress and saved match, on disk too (what "delete" does, name kept).
+void Player_ClearProgress(int p);

@@ -16,6 +16,7 @@ struct Autoplay_Config {
     bool trade_lives = true; // answers the roll-back offer with a life (else risks it)
     int input = 0;           // hands: 0 pointer and buttons, 1 keyboard, 2 gamepad, 3 touch
     int profile = AUTOPLAY_EXPERT;
+    bool endless = false; // whole game: start again after victory or game over instead of quitting
 };
 
 struct Autoplay_Stats {

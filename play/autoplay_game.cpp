@@ -9,10 +9,12 @@
 #include "gui/gui_btn.h"
 #include "gui/map.h"
 #include "gui/modal.h"
+#include "gui/player_dialog.h"
 #include "play/autoplay_hints.h"
 #include "play/level_state.h"
 #include "play/match.h"
 #include "shell/app_state.h"
+#include "shell/players.h"
 #include "shell/screen.h"
 
 namespace {
@@ -33,6 +35,8 @@ struct Game_Run {
     int prev_state = -1;
     int prev_losing = 0;
     int victories_seen = 0;
+    bool start_over = false; // endless: a game over waits for its dialog, then starts again
+    int laps = 0;            // endless: whole games begun after the first
     AutoGame_Totals totals;
     std::vector<int> route; // levels won, in order
     std::chrono::steady_clock::time_point started;
@@ -96,6 +100,26 @@ void End_Run() {
     QuitRequested = 1;
 }
 
+// Endless runs: the same player's progress is wiped and the game begins again from the main
+// menu, so one process plays for as long as it is left running.
+void Start_Over() {
+    g.start_over = false;
+    g.laps += 1;
+    Say("starts the whole game again, lap " + std::to_string(g.laps + 1));
+    for (int i = 0; i < 8 && Modal_Active(); ++i)
+        Modal_Close();
+    Paused = 0;
+    Player_ClearProgress(CurrentPlayer);
+    Screen_Set(0);
+    g.click = kIdle;
+    Look();
+}
+
+void Run_Over() {
+    if (g.cfg.endless) return Start_Over();
+    End_Run();
+}
+
 // Outcomes of levels, seen from the level state as it changes.
 void Watch() {
     if (ScreenState == 1 && Losing == 1 && g.prev_losing == 0) {
@@ -105,7 +129,10 @@ void Watch() {
             std::to_string(over ? 0 : Lives - 1) + (over ? " - game over" : ""));
         if (over) {
             g.totals.game_overs += 1;
-            End_Run();
+            if (g.cfg.endless)
+                g.start_over = true; // once the game-over box is up
+            else
+                End_Run();
         }
     }
     if (g.prev_state == 1 && ScreenState == 2 && MatchInProgress == 1) {
@@ -149,7 +176,7 @@ void Level_Map() {
         g.victories_seen = Map_VictoryCount();
         g.totals.victory = 1;
         Say("victory");
-        return End_Run();
+        return Run_Over();
     }
     if (Map_ArrowsShown() > 0) return Choose_Arrow();
     if (Modal_Active()) return Key(VK_ESCAPE); // treasure or city picture
@@ -182,6 +209,7 @@ void AutoGame_AfterFrame() {
     g.last_frame = now;
     Watch();
     if (g.finished) return;
+    if (g.start_over && ScreenState == 1 && Modal_Active()) return Start_Over();
     if (ScreenState == 1) {
         if (!Autoplay_Active()) Autoplay_Start(g.cfg);
         Autoplay_AfterFrame();

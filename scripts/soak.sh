@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Long play: the built-in player plays the whole game (from the main menu over the map) for
 # MINUTES (default 30) in the ASan+UBSan build (build-asan) and in the Release build (build).
-# A run that ends at victory or game over starts again with a fresh save folder until the
-# time is up. Resident memory (VmRSS) is sampled every SOAK_SAMPLE_S seconds (default 60);
-# the script fails when a process's RSS grows by more than SOAK_GROWTH_KB (default 4096)
-# between the first sample after SOAK_WARMUP_MIN minutes (default 5) and its last sample.
-# Prints per build: frames played, levels played, peak RSS, RSS after the warm-up and at the
-# end, and the worst frame time. SOAK_BUILDS="build" limits the builds. Under ASan the freed-
+# One process per build plays on: after victory or game over it wipes its player's progress
+# and begins the game again (--autoplay-endless); should it end early, a new one starts with
+# a fresh save folder until the time is up. Resident memory is sampled every SOAK_SAMPLE_S seconds (default 60): VmRSS for
+# the peak, and RssAnon (the memory the game itself allocated) for growth. The content is
+# linked into the executable, so VmRSS also counts its pages as they are first read; those
+# are clean file pages the kernel can drop, and they rise over a whole game without being a
+# leak. The script fails when a process's RssAnon grows by more than SOAK_GROWTH_KB (default
+# 4096) between the first sample after SOAK_WARMUP_MIN minutes (default 5) and its last one.
+# Prints per build: frames played, levels played, peak VmRSS, RssAnon after the warm-up and
+# at the end, and the worst frame time. SOAK_BUILDS="build" limits the builds. Under ASan the freed-
 # memory quarantine is kept at 16 MB, so its filling is not mistaken for growth; a leak
 # report at exit fails the run.
 set -euo pipefail
@@ -29,11 +33,11 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+rss_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 
 status=0
 printf '%-11s %6s %9s %7s %6s %9s %9s %9s %10s %s\n' build minutes frames levels runs \
-  peak_MB warm_MB end_MB worst_ms result
+  peak_MB anon_warm anon_end worst_ms result
 for b in $BUILDS; do
   end=$((SECONDS + MINUTES * 60))
   frames=0 levels=0 runs=0 peak=0 worst=0 warm_rss=0 last_rss=0 grew=0 result=ok
@@ -44,15 +48,17 @@ for b in $BUILDS; do
     mkdir -p "$save"
     started=$SECONDS
     ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:quarantine_size_mb=16 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      "$b/orbivale" --headless --autoplay --save-dir "$save" --seed "$runs" >"$out" 2>&1 &
+      "$b/orbivale" --headless --autoplay-endless --save-dir "$save" --seed "$runs" >"$out" 2>&1 &
     pid=$!
     run_warm=0 run_last=0 next=$((SECONDS + SAMPLE_S))
     while [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; do
       if [ $SECONDS -ge $end ]; then kill -TERM "$pid" 2>/dev/null || true; break; fi
       if [ $SECONDS -ge $next ]; then
-        r=$(rss_kb "$pid")
-        [ "$r" -gt "$peak" ] && peak=$r
-        if [ $((SECONDS - started)) -ge "$WARMUP_S" ]; then
+        r=$(rss_kb "$pid" VmRSS)
+        [ "${r:-0}" -gt "$peak" ] && peak=$r
+        r=$(rss_kb "$pid" RssAnon)
+        r=${r:-0}
+        if [ "$r" -gt 0 ] && [ $((SECONDS - started)) -ge "$WARMUP_S" ]; then
           [ "$run_warm" -eq 0 ] && run_warm=$r
           run_last=$r
         fi

@@ -131,6 +131,7 @@ int App_Main(int argc, char** argv, Platform_Factory sdl_factory, Bench_Runner b
         ac.seed = o.seed;
         ac.input = o.autoplay_input;
         ac.profile = o.profile;
+        ac.endless = o.autoplay_endless;
         // With --level it plays that level on; without, the whole game from the main menu.
         if (o.level > 0)
             Autoplay_Start(ac), g_level_end.level = o.level;

@@ -34,7 +34,7 @@ const char* Options_Usage() {
     return "usage: orbivale [--windowed | --fullscreen] [--headless] [--frames N] [--frame-ms MS] "
            "[--seed N] [--script FILE] [--screenshot FILE[@FRAME]] [--level N] [--autoplay] [--profile "
            "expert|casual] "
-           "[--autoplay-input keys|pad|touch] [--check-levels [SEEDS]] [--levels LIST] [--jobs N] "
+           "[--autoplay-input keys|pad|touch] [--autoplay-endless] [--check-levels [SEEDS]] [--levels LIST] [--jobs N] "
            "[--save-dir DIR] [--content-dir DIR] [--bench NAME [N [M]]] [--path-file FILE] [--help] "
            "[--version]";
 }
@@ -53,6 +53,8 @@ const char* Options_Help() {
            "  --profile expert|casual     the built-in player's style\n"
            "  --autoplay-input keys|pad|touch\n"
            "                              the built-in player uses the keyboard, the gamepad or taps\n"
+           "  --autoplay-endless          after victory or game over the built-in player starts the\n"
+           "                              whole game again with the same player's progress cleared\n"
            "  --check-levels [SEEDS]      play every level headless with the built-in player\n"
            "  --levels LIST               only these levels in the check, e.g. 1-10,26,57\n"
            "  --jobs N                    processes the level check runs in\n"
@@ -110,6 +112,8 @@ bool Options_Parse(int argc, char** argv, App_Options& o, std::string& error) {
             o.headless = true;
         else if (a == "--autoplay")
             o.autoplay = true;
+        else if (a == "--autoplay-endless")
+            o.autoplay = o.autoplay_endless = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--version")

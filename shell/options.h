@@ -17,6 +17,7 @@ struct App_Options {
     int level = 0;             // start a match at this level directly (0: menus)
     bool autoplay = false;
     int autoplay_input = 0;             // the built-in player's hands: 0 pointer, 1 keys, 2 gamepad, 3 touch
+    bool autoplay_endless = false;      // the whole game over and over with a fresh player (long-play runs)
     bool help = false, version = false; // print the options or the version and exit 0
     int profile = 0;                    // built-in player: 0 expert, 1 casual (--profile expert|casual)
     bool check_levels = false;    // play every level (or --level's) with the built-in player, print a table
