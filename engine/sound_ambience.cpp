@@ -29,7 +29,7 @@ void Play_Secondary(Sound_Module& m) {
     if (m.amb_secondary == kMusicAsAmbience) {
         m.amb_repeat_timer -= static_cast<int>(FrameTime);
         if (m.amb_repeat_timer >= 0) return;
-        m.amb_repeat_timer = Rand(1, 3000) + 3000;
+        m.amb_repeat_timer = Fx_Rand(1, 3000) + 3000;
     }
     m.out->Play(Ambience_Channel(m.amb_cur1), m.ambience[m.amb_secondary], false);
 }

@@ -36,14 +36,14 @@ void Sfx_PlayAt(int sound, float x) {
 }
 
 void Sfx_PlayMatch(float x, float y) {
-    int sound = static_cast<int>(Rnd(4, 8));
+    int sound = static_cast<int>(Fx_Rnd(4, 8));
     Sfx_Play(sound, Player_FxVolume(), MatchRate, x, y);
     MatchRateTimer = 2000;
     MatchRate = MatchRate + (1 - MatchRate) * 0.25f;
 }
 
 void Sfx_PlaySuccess(float x, float y) {
-    int r = Rand(1, 100);
+    int r = Fx_Rand(1, 100);
     int sound = r <= 32 ? kSfxSuccess1 : r <= 65 ? kSfxSuccess1 + 1 : kSfxSuccess1 + 2;
     Sfx_Play(sound, Player_FxVolume() * 0.5f, 1.0f, x, y);
 }

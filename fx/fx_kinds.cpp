@@ -203,7 +203,7 @@ bool Age_Spark(Gfx_Obj* o) { // 2
     if (o->Scale_x <= 0 || o->Scale_y <= 0) return false;
     Spin(o);
     if (o->img_count > 1) Animate(o, true);
-    if (InstFps > 20 && Rnd(0, 1) > 1 - o->alpha && Rnd(0, 100) > 50)
+    if (InstFps > 20 && Fx_Rnd(0, 1) > 1 - o->alpha && Fx_Rnd(0, 100) > 50)
         fx::FX_SubSpark(o->x, o->y, o->Red, o->Green, o->Blue);
     return true;
 }
@@ -216,7 +216,7 @@ bool Age_SubSpark(Gfx_Obj* o) { // 3
 
 bool Age_MenuSparkle(Gfx_Obj* o) { // 4
     if (o->state == 1) {
-        if (o->alpha < Rnd(0.85f, 1)) o->alpha += o->Fadein * Dt_Ms();
+        if (o->alpha < Fx_Rnd(0.85f, 1)) o->alpha += o->Fadein * Dt_Ms();
         Scale_Add(o, o->Scale_speed * Dt_S());
         if (o->Scale_x > 0.5f) o->state = 2;
     } else {
@@ -273,11 +273,11 @@ bool Age_Freeze(Gfx_Obj* o) { // 9
 void Smash_Sparks(const Gfx_Obj* o, int n, bool own_colour) {
     for (int i = 0; i < n; ++i) {
         float r = 15 * o->Scale_x;
-        float sx = o->x + Rnd(-r, r), sy = o->y + Rnd(-r, r);
+        float sx = o->x + Fx_Rnd(-r, r), sy = o->y + Fx_Rnd(-r, r);
         if (own_colour)
             fx::FX_SubSpark(sx, sy, o->Red, o->Green, o->Blue);
         else
-            fx::FX_SubSpark(sx, sy, Rand(160, 255), Rand(210, 255), 30);
+            fx::FX_SubSpark(sx, sy, Fx_Rand(160, 255), Fx_Rand(210, 255), 30);
     }
 }
 
@@ -323,7 +323,7 @@ bool Age_Swirl(Gfx_Obj* o) { // 11, 17
     Animate(o, false);
     if (o->state == 1) {
         o->alpha += o->Fadein * Dt_Ms();
-        if (o->alpha >= Rnd(0.3f, 0.5f)) o->state = 2;
+        if (o->alpha >= Fx_Rnd(0.3f, 0.5f)) o->state = 2;
     } else {
         Scale_Add(o, -o->Scale_speed * Dt_S());
         o->alpha += o->Fadeout * Dt_Ms();

@@ -30,10 +30,10 @@ Gfx_Obj* Glider(int kind, int slot, float x, float y, int layer, float heading, 
 void Life_Sparks(float x, float y) {
     int n = std::max(static_cast<int>(10 * FrameTime), 64);
     for (int i = 0; i < n; ++i) {
-        Gfx_Obj* o = Glider(18, FXI_NEWLIFE_SPARKS, x, y, FX_LAYER_TOP, Rnd(0, 360), Rnd(300, 600),
-                            Rnd(200, 350), Rnd(-0.95f, -0.7f));
+        Gfx_Obj* o = Glider(18, FXI_NEWLIFE_SPARKS, x, y, FX_LAYER_TOP, Fx_Rnd(0, 360), Fx_Rnd(300, 600),
+                            Fx_Rnd(200, 350), Fx_Rnd(-0.95f, -0.7f));
         if (!o) return;
-        o->img_id = static_cast<float>(Rand(0, 1));
+        o->img_id = static_cast<float>(Fx_Rand(0, 1));
         o->img_count = 2;
     }
 }
@@ -44,11 +44,11 @@ void Trail(int kind, int slot, float x, float y, float rate, float speed_lo, flo
     int n = std::max(static_cast<int>(rate * FrameTime), 1);
     float r = Spread(slot, 0.4f);
     for (int i = 0; i < n; ++i) {
-        Gfx_Obj* o = Glider(kind, slot, x + Rnd(-r, r), y + Rnd(-r, r), FX_LAYER_LOW, Rnd(0, 360),
-                            Rnd(speed_lo, speed_hi), Rnd(dec_lo, dec_hi), Rnd(fade_lo, fade_hi));
+        Gfx_Obj* o = Glider(kind, slot, x + Fx_Rnd(-r, r), y + Fx_Rnd(-r, r), FX_LAYER_LOW, Fx_Rnd(0, 360),
+                            Fx_Rnd(speed_lo, speed_hi), Fx_Rnd(dec_lo, dec_hi), Fx_Rnd(fade_lo, fade_hi));
         if (!o) return;
         o->img_count = frames;
-        o->img_id = frames > 1 ? static_cast<float>(Rand(0, frames - 1)) : 0;
+        o->img_id = frames > 1 ? static_cast<float>(Fx_Rand(0, frames - 1)) : 0;
     }
 }
 } // namespace
@@ -57,19 +57,19 @@ void FX_GaugeSparkle(int waves) {
     int filled = Gauge_Width(InGameInterface.gauge_w);
     waves = std::clamp(waves, 0, 40);
     for (int w = 0; w <= waves; ++w) {
-        for (int x = 466; x <= GAUGE_X + 8 + filled; x += 4 + Rand(1, 4)) {
-            int delay = w * 120 + Rand(0, 240);
+        for (int x = 466; x <= GAUGE_X + 8 + filled; x += 4 + Fx_Rand(1, 4)) {
+            int delay = w * 120 + Fx_Rand(0, 240);
             Gfx_Obj* o = FX_NewImage(14, FXI_CIRCLE_WAVE, static_cast<float>(x),
-                                     static_cast<float>(10 + Rand(1, 20)), delay, FX_LAYER_TOP);
+                                     static_cast<float>(10 + Fx_Rand(1, 20)), delay, FX_LAYER_TOP);
             if (!o) return;
             o->img_count = 31;
             o->anim_period = o->anim_timer = 15;
             o->alpha = 0.1f;
-            o->Scale_x = o->Scale_y = 0.1f + Rnd(0, 0.15f);
+            o->Scale_x = o->Scale_y = 0.1f + Fx_Rnd(0, 0.15f);
             o->Fadein = 0.006f;
             o->Fadeout = -0.003f;
-            if (Rand(1, 100) <= 30) {
-                float a = Rnd(0, 360) * kDeg, v = Rnd(10, 40);
+            if (Fx_Rand(1, 100) <= 30) {
+                float a = Fx_Rnd(0, 360) * kDeg, v = Fx_Rnd(10, 40);
                 o->step_x = std::cos(a) * v;
                 o->step_y = std::sin(a) * v;
             }
@@ -83,10 +83,10 @@ void FX_TextPopup(const std::string& text, int font, float x, float y, float hea
     if (!o) return;
     o->str.assign(text);
     o->font = font;
-    o->move_angle = heading + (Rand(0, 1) ? 90 : -90);
-    o->move_speed = Rnd(135, 175);
-    o->move_accel = Rnd(50, 100);
-    o->Fadeout = Rnd(-1, -0.5f);
+    o->move_angle = heading + (Fx_Rand(0, 1) ? 90 : -90);
+    o->move_speed = Fx_Rnd(135, 175);
+    o->move_accel = Fx_Rnd(50, 100);
+    o->Fadeout = Fx_Rnd(-1, -0.5f);
     o->data1 = number;
 }
 
@@ -109,16 +109,16 @@ void FX_WinBurst(float x, float y) {
 void FX_MenuSparkle(float x, float y) {
     Gfx_Obj* o = FX_NewImage(4, FXI_SPARK_MM, std::trunc(x), std::trunc(y), 0, FX_LAYER_MID);
     if (!o) return;
-    float r = Rnd(0, 0.1f);
+    float r = Fx_Rnd(0, 0.1f);
     o->Scale_x = o->Scale_y = 0.1f + r;
-    o->Scale_speed = Rnd(0.5f, 3);
-    o->alpha = Rnd(0, 0.5f);
-    o->Fadeout = Rnd(-0.002f, -0.001f);
+    o->Scale_speed = Fx_Rnd(0.5f, 3);
+    o->alpha = Fx_Rnd(0, 0.5f);
+    o->Fadeout = Fx_Rnd(-0.002f, -0.001f);
     o->Fadein = 0.002f;
     o->img_count = 32;
     o->anim_period = 30;
-    o->rotate_speed = Rnd(0, 100);
-    o->rotate_accel = Rnd(100, 200);
+    o->rotate_speed = Fx_Rnd(0, 100);
+    o->rotate_accel = Fx_Rnd(100, 200);
 }
 
 void FX_PusherFire(float x, float y) {

@@ -31,16 +31,16 @@ void Run_Controller() {
 
 void New_Gust() {
     Weather_State& w = Weather;
-    w.GustTimer = 4000 + Rand(1, 4000);
-    int x = Rand(1, 100) > 50 ? Rand(-300, -100) : Rand(ScreenWidth + 100, ScreenWidth + 300);
-    int y = Rand(static_cast<int>(ScreenHeight * 0.5), ScreenHeight + 500);
+    w.GustTimer = 4000 + Fx_Rand(1, 4000);
+    int x = Fx_Rand(1, 100) > 50 ? Fx_Rand(-300, -100) : Fx_Rand(ScreenWidth + 100, ScreenWidth + 300);
+    int y = Fx_Rand(static_cast<int>(ScreenHeight * 0.5), ScreenHeight + 500);
     w.WindAngleTarget = static_cast<float>(std::atan2(y - ScreenHeight / 2, x - ScreenWidth / 2) * 180 / kPi);
-    w.WindTarget = Rand(10, 30);
+    w.WindTarget = Fx_Rand(10, 30);
     w.WindRate = std::fabs(static_cast<float>(w.WindTarget) - w.WindStrength);
-    if (Rand(1, 100) > 90) w.WindTarget = Rand(30, 70);
-    if (Rand(1, 100) > 97) w.WindTarget = Rand(70, 100);
+    if (Fx_Rand(1, 100) > 90) w.WindTarget = Fx_Rand(30, 70);
+    if (Fx_Rand(1, 100) > 97) w.WindTarget = Fx_Rand(70, 100);
     float turn = static_cast<float>(400 / w.WindTarget);
-    w.WindTurnRate = w.WindAngleTarget > w.WindAngle ? Rnd(0, 10) + turn : Rnd(-10, 0) - turn;
+    w.WindTurnRate = w.WindAngleTarget > w.WindAngle ? Fx_Rnd(0, 10) + turn : Fx_Rnd(-10, 0) - turn;
 }
 } // namespace
 
@@ -54,7 +54,7 @@ void Weather_Init() {
         w.sin_t[i] = static_cast<float>(std::sin(i * kPi / 180));
         w.cos_t[i] = static_cast<float>(std::cos(i * kPi / 180));
     }
-    w.RainAngle = static_cast<int>(Rnd(70, 110));
+    w.RainAngle = static_cast<int>(Fx_Rnd(70, 110));
 }
 
 void Weather_LevelReset() {

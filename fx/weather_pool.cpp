@@ -118,8 +118,8 @@ void Fill_Common(Background_Particle* p, float x, float y, float alpha, float sc
     p->y = y;
     p->FadeOutLevel = fade_level;
     p->alpha = alpha;
-    p->alpha_inc_speed = Rnd(2, 3);
-    p->speed = speed + Rand(-10, 40);
+    p->alpha_inc_speed = Fx_Rnd(2, 3);
+    p->speed = speed + Fx_Rand(-10, 40);
     p->scale = scale;
 }
 
@@ -140,13 +140,13 @@ void Particle_CreateFall(float x, float y, float alpha, float scale, float angle
     if (!p) return;
     bool snow = kind != PART_RAIN;
     Fill_Common(p, x, y, alpha, 0, speed, layer, fade_level);
-    float jitter = static_cast<float>(snow ? Rand(-30, 30) : Rand(-1, 1));
+    float jitter = static_cast<float>(snow ? Fx_Rand(-30, 30) : Fx_Rand(-1, 1));
     float a = angle + jitter;
     if (std::fabs(a) >= 360) a = std::fmod(a, 360.0f);
     if (a < 0) a += 360;
     p->angle = a;
-    Set_Img(p, snow ? FXI_SNOW_FLAKE1 + Rand(0, 2) : FXI_RAIN1);
-    p->scale = scale + Rand(-10, 10) * 0.007f;
+    Set_Img(p, snow ? FXI_SNOW_FLAKE1 + Fx_Rand(0, 2) : FXI_RAIN1);
+    p->scale = scale + Fx_Rand(-10, 10) * 0.007f;
     p->Part_type = snow ? PART_SNOW : PART_RAIN;
     p->Update_fn = Fall_Update;
 }
@@ -161,7 +161,7 @@ void Particle_CreateDrift(float x, float y, float alpha, float scale, float angl
     p->Part_type = kind >= PART_FOG && kind <= PART_FIRE_SPARK ? kind : PART_FOG;
     static const int kSlot[] = {FXI_FOG, FXI_FIRE_FOG, FXI_DARK_SPARK, FXI_DARK_SPARK, FXI_SPARK_FIRE};
     Set_Img(p, kSlot[p->Part_type - PART_FOG]);
-    p->scale = scale + Rand(-10, 10) * 0.007f;
+    p->scale = scale + Fx_Rand(-10, 10) * 0.007f;
     p->Update_fn = Drift_Update;
 }
 

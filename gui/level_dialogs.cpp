@@ -117,7 +117,7 @@ void Complete_Act(GUIBtn*) {
 void Complete_Setup() {
     Paused = 1;
     Dlg_Begin(DLG3);
-    g.tip = Rand(0, TxtTipsCount - 1);
+    g.tip = Fx_Rand(0, TxtTipsCount - 1);
     Dlg_Button(kContinue, kCompleteBtnX, kCompleteBtnY, Complete_Act, 6);
 }
 void Complete_Update() {

@@ -152,9 +152,9 @@ void MainMenu_Enter() {
     Ambience_StartMenu();
     Music_Play(0);
     Mouse_Show();
-    g.fog_offset = Rand(0, ScreenWidth - 1);
-    g.fog_delay = Rand(0, 99);
-    g.flag_frame = static_cast<float>(Rand(0, kFlagCells - 1));
+    g.fog_offset = Fx_Rand(0, ScreenWidth - 1);
+    g.fog_delay = Fx_Rand(0, 99);
+    g.flag_frame = static_cast<float>(Fx_Rand(0, kFlagCells - 1));
     g.birds.Clear();
     Menu_Sparkles_Clear();
     MainMenu_SetUserCaption();

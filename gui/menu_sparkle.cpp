@@ -27,7 +27,7 @@ int Menu_Sparkles_Count() {
 }
 
 void Menu_Sparkles_Spawn_Portal() {
-    if (Rand(1, 2) != 1) return;
-    int r1 = Rand(1, 237), r2 = Rand(1, 106);
+    if (Fx_Rand(1, 2) != 1) return;
+    int r1 = Fx_Rand(1, 237), r2 = Fx_Rand(1, 106);
     fx::FX_MenuSparkle(static_cast<float>(232 + r1), static_cast<float>(362 + r2));
 }

@@ -16,15 +16,15 @@ constexpr float kPi = 3.14159265358979f;
 } // namespace
 
 void MMBird::Setup() {
-    int d = Rand(0, 1);
-    bool large = Rand(1, 2) == 1;
+    int d = Fx_Rand(0, 1);
+    bool large = Fx_Rand(1, 2) == 1;
     const MMBird_Images& m = MMBird_Img;
     img = large ? (d == 0 ? m.large_right : m.large_left) : (d == 0 ? m.small_right : m.small_left);
     width = img ? Gfx_ImageWidth(img) : (large ? 36 : 30);
-    img_id = static_cast<float>(Rand(0, 19));
-    speed = static_cast<float>(Rand(35, 50));
-    y = static_cast<float>(Rand(0, 85));
-    y_dest = Rand(0, 85);
+    img_id = static_cast<float>(Fx_Rand(0, 19));
+    speed = static_cast<float>(Fx_Rand(35, 50));
+    y = static_cast<float>(Fx_Rand(0, 85));
+    y_dest = Fx_Rand(0, 85);
     if (d == 0) {
         x = static_cast<float>(-width);
         x_dest = ScreenWidth + width;
@@ -73,13 +73,13 @@ void MMBird_List::Frame() {
     birds.erase(std::remove_if(birds.begin(), birds.end(), [](const auto& b) { return b->gone; }),
                 birds.end());
     if (static_cast<int>(birds.size()) >= kMaxBirds) {
-        spawn_countdown = Rand(kSpawnMinMs, kSpawnMaxMs);
+        spawn_countdown = Fx_Rand(kSpawnMinMs, kSpawnMaxMs);
         return;
     }
     spawn_countdown -= static_cast<int>(FrameTime);
     if (spawn_countdown < 0) {
         birds.push_back(MMBird::Create());
-        spawn_countdown = Rand(kSpawnMinMs, kSpawnMaxMs);
+        spawn_countdown = Fx_Rand(kSpawnMinMs, kSpawnMaxMs);
     }
 }
 

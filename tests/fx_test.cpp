@@ -7,6 +7,8 @@
 #include "fx/fx_recipes.h"
 #include "fx/gfx_obj.h"
 #include "log_capture.h"
+#include "fx/weather.h"
+#include "shell/random.h"
 
 namespace {
 // One in-game frame of the effects: the update, then the three layer passes.
@@ -179,4 +181,23 @@ TEST_F(FxTest, AFullPoolRefusesNewObjectsWithOneLogLineAndClearingFreesIt) {
     EXPECT_EQ(FX_Count(), 0);
     EXPECT_NE(FX_New(3, 0, 0, 0, FX_LAYER_LOW), nullptr);
 }
+// Particles, sparks and weather take their chances from the looks' generator: a frame drawn or
+// not, or the weather left over from the previous level, must never change how a level plays.
+TEST_F(FxTest, EffectsAndWeatherNeverDrawOnThePlayGenerator) {
+    Rand_Seed(31);
+    int expected = Rand(0, 1 << 30);
+    Rand_Seed(31);
+    InstFps = AvgFps = 60; // with the frame-rate extras
+    Weather_Init();
+    for (int pack = 0; pack < 5; ++pack) {
+        Weather_LevelStart(pack);
+        for (int i = 0; i < 120; ++i) {
+            Weather_Frame();
+            if (i % 10 == 0) fx::FX_PearlBurst(300, 200, i % 6, 0), fx::FX_Fragments(300, 200, 2, 1, 0);
+            Step();
+        }
+    }
+    EXPECT_EQ(Rand(0, 1 << 30), expected);
+}
 } // namespace
+
