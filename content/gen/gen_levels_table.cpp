@@ -4,6 +4,10 @@
 // of a pack is its hardest, and the packs reached later start and end higher. Neutral's
 // last sub-pack is played at the end of the route, after the other packs, so it climbs to
 // the top of Fire's range.
+// Boards do not play alike: boards 7 and 8 flipped are the hardest, board 5 and the unflipped
+// boards the easiest. A row's number is therefore set from the casual player's win rates
+// (orbivale --check-levels 5 --profile casual), not only from its place in the pack, and each
+// later pack ends on one of the hard boards.
 #include "content/gen/gen_levels_table.h"
 #include <algorithm>
 #include <cmath>
@@ -26,22 +30,22 @@ const std::vector<Lv_Row> kRows[5] = {
      {1, MXY, 62}, {2, MXY, 63}, {8, MXY, 72}},
     // Ice
     {{1, 0, 25},   {2, 0, 26},   {3, 0, 27},   {6, 0, 28},  {9, 0, 32},  {4, 0, 31},   {7, 0, 32},
-     {11, 0, 33},  {10, 0, 35},  {5, 0, 39},   {8, 0, 38},  {12, 0, 39}, {1, MX, 41},  {2, MX, 42},
+     {11, 0, 33},  {10, 0, 35},  {5, 0, 39},   {8, 0, 38},  {12, 0, 35}, {1, MX, 41},  {2, MX, 42},
      {3, MX, 47},  {6, MX, 45},  {9, MX, 47},  {4, MX, 48}, {7, MX, 50}, {11, MX, 55}, {10, MX, 53},
      {5, MX, 55},  {8, MX, 56},  {12, MX, 58}, {1, MY, 63}, {2, MY, 61}, {7, MY, 63},  {8, MY, 65},
-     {1, MXY, 67}, {2, MXY, 68}, {5, MX, 76}},
+     {1, MXY, 67}, {2, MXY, 68}, {8, MXY, 76}},
     // Fire
     {{1, 0, 40},  {2, 0, 41},   {3, 0, 42},   {6, 0, 43},  {9, 0, 48},   {4, 0, 46},
      {7, 0, 47},  {11, 0, 49},  {10, 0, 50},  {5, 0, 55},  {8, 0, 53},   {12, 0, 55},
      {1, MX, 56}, {2, MX, 58},  {3, MX, 62},  {6, MX, 61}, {9, MX, 63},  {4, MX, 64},
      {7, MX, 66}, {11, MX, 71}, {10, MX, 69}, {5, MX, 71}, {8, MX, 73},  {12, MX, 74},
-     {1, MY, 79}, {2, MY, 78},  {7, MY, 80},  {8, MY, 81}, {1, MXY, 83}, {8, MXY, 85}},
+     {1, MY, 79}, {2, MY, 78},  {7, MY, 68},  {8, MY, 81}, {1, MXY, 83}, {8, MXY, 85}},
     // Precious
     {{1, 0, 45},  {2, 0, 46},   {3, 0, 48},   {6, 0, 49},  {9, 0, 54},   {4, 0, 52},
      {7, 0, 54},  {11, 0, 56},  {10, 0, 58},  {5, 0, 62},  {8, 0, 61},   {12, 0, 63},
-     {1, MX, 65}, {2, MX, 67},  {3, MX, 72},  {6, MX, 71}, {9, MX, 73},  {4, MX, 75},
-     {7, MX, 77}, {11, MX, 82}, {10, MX, 81}, {5, MX, 83}, {8, MX, 78},  {12, MX, 80},
-     {1, MY, 92}, {2, MY, 91},  {7, MY, 86},  {8, MY, 80}, {1, MXY, 98}, {5, MX, 100}},
+     {1, MX, 65}, {2, MX, 67},  {3, MX, 72},  {6, MX, 71}, {9, MX, 73},  {4, MX, 70},
+     {7, MX, 56}, {11, MX, 82}, {10, MX, 81}, {5, MX, 83}, {8, MX, 78},  {12, MX, 80},
+     {1, MY, 92}, {2, MY, 86},  {7, MY, 76},  {2, MXY, 80}, {1, MXY, 98}, {8, MY, 100}},
 };
 
 const int kPackFirstLevel[5] = {1, 27, 58, 89, 119};
@@ -53,7 +57,7 @@ const int kPackFirstLevel[5] = {1, 27, 58, 89, 119};
 struct Pack_Range {
     int lo, hi;
 };
-const Pack_Range kPlayed[5] = {{0, 88}, {52, 84}, {55, 87}, {58, 86}, {61, 90}};
+const Pack_Range kPlayed[5] = {{0, 88}, {52, 84}, {68, 84}, {58, 84}, {64, 87}};
 
 // A row's difficulty moved into its pack's played range.
 double Played_Difficulty(int pack, int d) {
@@ -127,9 +131,9 @@ Lv_Params Lv_ParamsOf(int pack, int number) {
     }
     p.artefacts = p.level >= 8 ? 2 + int(d / 40) : 0;
     p.no_coins = p.level < 8;
-    // The last level of Ice, Fire and Precious is played without the hammer: a smash of a
+    // The last level of every pack after Neutral is played without the hammer: a smash of a
     // whole colour would otherwise make the pack's final test the easiest of its last stretch.
-    bool last_of_late_pack = pack >= 2 && number == int(kRows[pack].size());
+    bool last_of_late_pack = pack >= 1 && number == int(kRows[pack].size());
     p.no_hammer = p.level < 4 || last_of_late_pack;
     p.alarm_left = 330;
     p.end_zone_left = 650;
