@@ -34,7 +34,8 @@ const char* Options_Usage() {
     return "usage: orbivale [--windowed | --fullscreen] [--headless] [--frames N] [--frame-ms MS] "
            "[--seed N] [--script FILE] [--screenshot FILE[@FRAME]] [--level N] [--autoplay] [--profile "
            "expert|casual] "
-           "[--autoplay-input keys|pad|touch] [--autoplay-endless] [--check-levels [SEEDS]] [--levels LIST] [--jobs N] "
+           "[--autoplay-input keys|pad|touch] [--autoplay-endless] [--check-levels [SEEDS]] "
+           "[--levels LIST] [--jobs N] "
            "[--save-dir DIR] [--content-dir DIR] [--bench NAME [N [M]]] [--path-file FILE] [--help] "
            "[--version]";
 }
