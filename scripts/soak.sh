@@ -7,8 +7,9 @@
 # seconds (default 60): VmRSS for the peak, and RssAnon (the memory the game itself
 # allocated) for growth. The content is linked into the executable, so VmRSS also counts its
 # pages as they are first read; those are clean file pages the kernel can drop, and they rise
-# over a whole game without being a leak. The script fails when a process's RssAnon grows by more than SOAK_GROWTH_KB (default
-# 4096) between the first sample after SOAK_WARMUP_MIN minutes (default 5) and its last one.
+# over a whole game without being a leak. The script fails when a process's RssAnon grows by
+# more than SOAK_GROWTH_KB (default 4096) between the first sample after SOAK_WARMUP_MIN
+# minutes (default 5) and its last one.
 # Prints per build: frames played, levels played, peak VmRSS, RssAnon after the warm-up and
 # at the end, and the worst frame time. SOAK_BUILDS="build" limits the builds. Under ASan the
 # freed-memory quarantine is kept at 16 MB, so its filling is not mistaken for growth; a leak
