@@ -83,6 +83,11 @@ void Load_Mod_Images() {
 } // namespace
 
 void Pieces_Load_Images() {
+    // The draw entries are filled at every boot, even when the images are already loaded.
+    GObj_Draw_Table[GOBJ_PIECE] = Draw_Piece_Obj;
+    GObj_Draw_Table[GOBJ_PCMOD] = Draw_PcMod_Obj;
+    GObj_Draw_Table[GOBJ_GELEM] = Draw_GElem_Obj;
+    Chain_Hooks.Load_Elem_Image = Load_Elem_Image;
     if (g_img.loaded) return;
     g_img.loaded = true;
     const char* strips[6] = {"00_blue.png",   "01_green.png", "02_magenta.png",
@@ -97,10 +102,6 @@ void Pieces_Load_Images() {
     g_img.win = Load_Single("21_win.png");
     g_img.hovered = Load_Single("hovered.png");
     Load_Mod_Images();
-    GObj_Draw_Table[GOBJ_PIECE] = Draw_Piece_Obj;
-    GObj_Draw_Table[GOBJ_PCMOD] = Draw_PcMod_Obj;
-    GObj_Draw_Table[GOBJ_GELEM] = Draw_GElem_Obj;
-    Chain_Hooks.Load_Elem_Image = Load_Elem_Image;
 }
 
 TImage* Piece_Image(int color) {

@@ -9,9 +9,12 @@ namespace {
 struct InputModule {
     uint8_t key_down[256];
     int key_hits[256];
+    int key_taps_coming[256]; // key-down messages since the frame began
+    int key_taps[256];        // those of the frame before, read by Key_Tapped
     int chars[256];
     int char_read, char_write;
-    int mouse_x, mouse_y, mouse_z, mouse_z_last;
+    int mouse_x, mouse_y;
+    long long mouse_z, mouse_z_last; // wide enough that no run of wheel steps can wrap
     uint8_t button_down[4];
     int button_hits[4];
     int suspended, close_requested;
@@ -21,9 +24,16 @@ InputModule g;
 void Pump() {
     if (Platform* p = Platform_Get()) p->Pump_Events();
 }
-bool Key_Ok(int code) { return code >= 0 && code < 256; }
-bool Button_Ok(int b) { return b >= 1 && b <= 3; }
-}  // namespace
+bool Key_Ok(int code) {
+    return code >= 0 && code < 256;
+}
+bool Button_Ok(int b) {
+    return b >= 1 && b <= 3;
+}
+int Clamp(long long v, int limit) {
+    return static_cast<int>(v < -limit ? -limit : v > limit ? limit : v);
+}
+} // namespace
 
 void Input_Reset() {
     std::memset(&g, 0, sizeof g);
@@ -41,6 +51,20 @@ int Key_Hit(int code) {
 int Key_Down(int code) {
     Pump();
     return Key_Ok(code) ? g.key_down[code] : 0;
+}
+
+int Key_Tapped(int code) {
+    return Key_Ok(code) ? g.key_taps[code] : 0;
+}
+
+int Key_Held_Or_Tapped(int code) {
+    return Key_Down(code) || Key_Tapped(code) ? 1 : 0;
+}
+
+void Input_FrameStart() {
+    Pump();
+    std::memcpy(g.key_taps, g.key_taps_coming, sizeof g.key_taps);
+    std::memset(g.key_taps_coming, 0, sizeof g.key_taps_coming);
 }
 
 int Char_Get() {
@@ -69,13 +93,13 @@ int Mouse_Y() {
 }
 int Mouse_Z() {
     Pump();
-    return g.mouse_z;
+    return Clamp(g.mouse_z, INT32_MAX);
 }
 int Mouse_ZSpeed() {
     Pump();
-    int d = g.mouse_z - g.mouse_z_last;
+    long long d = g.mouse_z - g.mouse_z_last;
     g.mouse_z_last = g.mouse_z;
-    return d;
+    return Clamp(d, INPUT_WHEEL_LIMIT);
 }
 
 int Mouse_Hit(int button) {
@@ -103,6 +127,8 @@ void Mouse_Show() {
 }
 
 void Mouse_Move(int x, int y) {
+    x = Clamp(x, INPUT_COORD_LIMIT);
+    y = Clamp(y, INPUT_COORD_LIMIT);
     if (Platform* p = Platform_Get()) p->Mouse_Move(x, y);
     g.mouse_x = x;
     g.mouse_y = y;
@@ -127,7 +153,12 @@ void Message_Box(const char* text, bool serious) {
 void Input_OnKeyDown(int code) {
     if (!Key_Ok(code)) return;
     g.key_down[code] = 1;
-    g.key_hits[code]++;
+    if (g.key_hits[code] < INPUT_WHEEL_LIMIT) g.key_hits[code]++;
+    if (g.key_taps_coming[code] < INPUT_WHEEL_LIMIT) g.key_taps_coming[code]++;
+}
+
+void Input_HoldKey(int code) {
+    if (Key_Ok(code)) g.key_down[code] = 1;
 }
 
 void Input_OnKeyUp(int code) {
@@ -136,24 +167,30 @@ void Input_OnKeyUp(int code) {
 
 void Input_OnChar(int code) {
     int next = (g.char_write + 1) % 256;
-    if (next == g.char_read) return;  // queue full: the newest character is dropped
+    if (next == g.char_read) return; // queue full: the newest character is dropped
     g.chars[g.char_write] = code;
     g.char_write = next;
 }
 
 void Input_OnMouseMove(int x, int y) {
-    g.mouse_x = x;
-    g.mouse_y = y;
-    Input_Emit(EVENT_MOUSEMOVE, 0, x, y);
+    g.mouse_x = Clamp(x, INPUT_COORD_LIMIT);
+    g.mouse_y = Clamp(y, INPUT_COORD_LIMIT);
+    Input_Emit(EVENT_MOUSEMOVE, 0, g.mouse_x, g.mouse_y);
 }
 
 void Input_OnMouseButton(int button, bool down) {
     if (!Button_Ok(button)) return;
     g.button_down[button] = down ? 1 : 0;
-    if (down) g.button_hits[button]++;
+    if (down && g.button_hits[button] < INPUT_WHEEL_LIMIT) g.button_hits[button]++;
     Input_Emit(down ? EVENT_MOUSEDOWN : EVENT_MOUSEUP, button, g.mouse_x, g.mouse_y);
 }
 
-void Input_OnWheel(int steps) { g.mouse_z += steps; }
-void Input_OnFocus(bool active) { g.suspended = active ? 0 : 1; }
-void Input_OnClose() { g.close_requested = 1; }
+void Input_OnWheel(int steps) {
+    g.mouse_z += Clamp(steps, INPUT_WHEEL_LIMIT);
+}
+void Input_OnFocus(bool active) {
+    g.suspended = active ? 0 : 1;
+}
+void Input_OnClose() {
+    g.close_requested = 1;
+}

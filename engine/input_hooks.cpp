@@ -50,9 +50,30 @@ void Input_Emit(uint32_t id, int data, int x, int y, const Touch_Input* touches)
         walk.hooks[i].fn(e);
 }
 
+namespace {
+// Touch positions and sizes are hundredths of a screen unit: clamped to the same range as
+// the mouse's, so the touch module's arithmetic on them can't overflow.
+Touch_Input Clamped(Touch_Input in) {
+    constexpr int kLimit = INPUT_COORD_LIMIT * 100;
+    auto clamp = [](int v) { return v < -kLimit ? -kLimit : v > kLimit ? kLimit : v; };
+    in.x = clamp(in.x);
+    in.y = clamp(in.y);
+    in.cx = clamp(in.cx);
+    in.cy = clamp(in.cy);
+    return in;
+}
+} // namespace
+
 void Input_OnTouch(const Touch_Input* inputs, int count) {
     if (!inputs || count <= 0) return;
-    Input_Emit(EVENT_TOUCH, count, 0, 0, inputs);
+    constexpr int kChunk = 64; // records handed on at a time (more contacts than any screen reports)
+    Touch_Input copy[kChunk];
+    for (int at = 0; at < count; at += kChunk) {
+        int n = count - at < kChunk ? count - at : kChunk;
+        for (int i = 0; i < n; ++i)
+            copy[i] = Clamped(inputs[at + i]);
+        Input_Emit(EVENT_TOUCH, n, 0, 0, copy);
+    }
 }
 
 void Input_OnFinger(Finger_Phase phase, int id, int x, int y, uint32_t time, int source) {

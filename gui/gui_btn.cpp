@@ -84,8 +84,25 @@ void GUIBtn::Slider_Update() {
     SetPos(nx, y);
 }
 
+// A click from the keyboard, inside the list's walk like a mouse click: the down callback,
+// then the up callback unless the down one disabled, hid or released the button.
+void GUIBtn::Key_Click() {
+    states |= BTN_PRESSED;
+    if (!(flags & BTN_SILENT)) GUI_Sound_Play(GUI_SFX_CLICK, 1.0f, caption_x, caption_y);
+    if (On_MouseLeftDown) On_MouseLeftDown(this);
+    if ((states & (BTN_DISABLED | BTN_HIDDEN)) || !(states & BTN_PRESSED)) return;
+    states = (states | BTN_CLICKED) & ~BTN_PRESSED;
+    if (On_MouseLeftUp) On_MouseLeftUp(this);
+}
+
 void GUIBtn::Update() {
+    bool key_click = states2 & BTN_KEY_CLICK;
+    states2 &= ~BTN_KEY_CLICK;
     if (states & (BTN_DISABLED | BTN_HIDDEN)) return;
+    if (key_click) {
+        Key_Click();
+        return;
+    }
     if (types & BTN_TYPE_SLIDER) Slider_Update();
     bool silent = flags & BTN_SILENT;
     if (IsHovered()) {

@@ -35,6 +35,7 @@ constexpr int BTN_SELECTED_ON_TOP = 0x200; // the selection marker is drawn over
 
 constexpr int BTN_TYPE_SLIDER = 0x01; // `types`: a slider knob
 constexpr int BTN_DRAGGING = 0x01;    // `states2`: the knob is being dragged
+constexpr int BTN_KEY_CLICK = 0x02;   // `states2`: Enter pressed it; its next Update clicks it
 
 // One image set: image, current frame, frame count, ms per frame, countdown to the next frame.
 struct GUIBtn_Img {
@@ -67,7 +68,7 @@ struct GUIBtn {
     int states = 0;                         // BTN_HOVERED ... BTN_HIDDEN
     int flags = 0;                          // BTN_HAS_* and behaviour bits
     int types = 0;                          // BTN_TYPE_SLIDER
-    int states2 = 0;                        // BTN_DRAGGING
+    int states2 = 0;                        // BTN_DRAGGING, BTN_KEY_CLICK
     int slider_x_min = 0, slider_x_max = 0; // range of x for a slider knob
     int custom_data1 = 0, custom_data2 = 0; // owner data
 
@@ -91,6 +92,7 @@ struct GUIBtn {
     void Slider_Update();
     // One frame of interaction and background animation.
     void Update();
+    void Key_Click(); // a keyboard press, run by Update as a mouse click would be
     // Draws the widget with the current drawing state's blend, colour and transform reset.
     void Draw();
     void SetInfo_Callback(GUIBtn_Callback down, GUIBtn_Callback up, GUIBtn_Callback move);

@@ -4,7 +4,6 @@
 #include "engine/input.h"
 #include "gui/gui_btn.h"
 #include "gui/gui_list.h"
-#include "gui/gui_sound.h"
 
 namespace {
 constexpr int kRingGap = 3;                            // screen units between the hit rectangle and the ring
@@ -43,11 +42,11 @@ int Move_Keys(int keys) {
     return dir > 0 ? 1 : dir < 0 ? -1 : 0;
 }
 
+// The press is marked on the button and carried out by its Update, inside the list's walk,
+// exactly where a mouse click is: a dialog the callback opens waits for the walk to end, and
+// the button outlives a list rebuilt under it.
 void Press(GUIBtn* btn) {
-    if (!(btn->flags & BTN_SILENT)) GUI_Sound_Play(GUI_SFX_CLICK, 1.0f, btn->caption_x, btn->caption_y);
-    if (btn->On_MouseLeftDown) btn->On_MouseLeftDown(btn);
-    // The down callback may have closed the dialog or hidden the button.
-    if (GUI_Focus_Allowed(*btn) && btn->On_MouseLeftUp) btn->On_MouseLeftUp(btn);
+    btn->states2 |= BTN_KEY_CLICK;
 }
 } // namespace
 

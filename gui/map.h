@@ -9,8 +9,14 @@ struct GUIBtn;
 
 // Button ids of the map's list: the three panel buttons, the four route arrows, then one
 // node per catalogue entry (all with id MAP_NODE, catalogue index in custom_data1).
-enum { MAP_BTN_MENU = 0, MAP_BTN_START = 1, MAP_BTN_TREASURES = 2, MAP_ARROW_FIRST = 3, MAP_ARROW_LAST = 6,
-       MAP_NODE = 7 };
+enum {
+    MAP_BTN_MENU = 0,
+    MAP_BTN_START = 1,
+    MAP_BTN_TREASURES = 2,
+    MAP_ARROW_FIRST = 3,
+    MAP_ARROW_LAST = 6,
+    MAP_NODE = 7
+};
 
 // Loads the images and builds the button list from the catalogue (start-up; again after the
 // catalogue changed, in tests). Fills the map's entries of the later-modules table.
@@ -18,10 +24,14 @@ void Map_Load();
 // Registers screen state 2.
 void Map_Register();
 
+// The program ends while the map shows a won level: the match is saved between levels, as
+// "main menu" saves it, so the level just won is never lost.
+void Map_SaveOnQuit();
+
 // Read-only views for the built-in player, the screenshots and tests.
-GUIBtn* Map_Button(int id);    // panel button or arrow (null for other ids)
-GUIBtn* Map_Node(int level);   // node of catalogue index level (null outside the catalogue)
-int Map_Selected();            // selected catalogue index, -1 for none
-int Map_Reason();              // 0 entered from the menus, 1 after a won level
-int Map_VictoryCount();        // times the victory screen was opened since the start
-int Map_ArrowsShown();         // route arrows visible now
+GUIBtn* Map_Button(int id);  // panel button or arrow (null for other ids)
+GUIBtn* Map_Node(int level); // node of catalogue index level (null outside the catalogue)
+int Map_Selected();          // selected catalogue index, -1 for none
+int Map_Reason();            // 0 entered from the menus, 1 after a won level
+int Map_VictoryCount();      // times the victory screen was opened since the start
+int Map_ArrowsShown();       // route arrows visible now

@@ -69,9 +69,20 @@ void Start_Action(GUIBtn* = nullptr) {
     Begin_Level();
 }
 
+// After a win the match is kept between levels: it resumes at the selected next level.
+void Save_Map_Form(int level) {
+    if (Later.match_save_map)
+        Later.match_save_map(level);
+    else
+        Log_Line("no match saver installed; the match after the won level is not saved");
+}
+void Save_Won_Match() {
+    if (LCM.reason == 1 && LCM_Valid(LCM.selected)) Save_Map_Form(LCM.selected + 1);
+}
+
 void Menu_Action(GUIBtn* = nullptr) {
     if (Disabled(MAP_BTN_MENU)) return;
-    if (LCM.reason == 1 && LCM_Valid(LCM.selected) && Later.match_save_map) Later.match_save_map(LCM.selected + 1);
+    Save_Won_Match();
     Screen_Set(0);
 }
 
@@ -101,7 +112,8 @@ void Build_Buttons() {
     LCM.buttons.Clear();
     LCM.nodes.clear();
     LCM.selected = -1;
-    LCM.btn[MAP_BTN_MENU] = LCM.buttons.Add(Large_Create(MAP_BTN_MENU, 109, 541, Menu_Action, TxtLevelChoose[0]));
+    LCM.btn[MAP_BTN_MENU] =
+        LCM.buttons.Add(Large_Create(MAP_BTN_MENU, 109, 541, Menu_Action, TxtLevelChoose[0]));
     GUIBtn* start = LCM.buttons.Add(Large_Create(MAP_BTN_START, 312, 541, Start_Action, TxtLevelChoose[1]));
     start->caption_font = GUI_Font(kStartFont);
     start->caption_y -= 2;
@@ -120,8 +132,9 @@ void Build_Buttons() {
 }
 
 void Panel_Reset() {
-    int owned = Players.treasure_bits[CurrentPlayer >= 0 && CurrentPlayer < kPlayerSlots ? CurrentPlayer : 0] &
-                ((1 << TREASURES_COUNT) - 1);
+    int owned =
+        Players.treasure_bits[CurrentPlayer >= 0 && CurrentPlayer < kPlayerSlots ? CurrentPlayer : 0] &
+        ((1 << TREASURES_COUNT) - 1);
     Set_Flag(LCM.btn[MAP_BTN_TREASURES], BTN_DISABLED, owned == 0);
     for (int i = 0; i < TREASURES_COUNT; ++i)
         if (owned & (1 << i)) {
@@ -235,6 +248,17 @@ GUIBtn* Map_Button(int id) {
 
 GUIBtn* Map_Node(int level) {
     return LCM_Valid(level) ? LCM.nodes[level] : nullptr;
+}
+
+void Map_SaveOnQuit() {
+    if (ScreenState != 2 || LCM.reason != 1) return;
+    // While the route choice is pending no next level is chosen yet: the match is kept at
+    // the level just won, so its score and lives survive and the choice is offered again.
+    if (Map_ArrowsShown() > 0) {
+        Save_Map_Form(LevelCrt);
+        return;
+    }
+    Save_Won_Match();
 }
 
 int Map_Selected() {

@@ -30,7 +30,9 @@ void Open_Now(const Modal_Request& r) {
     g_slot.draw = r.draw;
     g_slot.swallow = r.swallow;
     g_slot.active = 1;
-    Keys_Flush();
+    // Presses go; keys still held stay held, so Ctrl stays down for a Ctrl+Esc whose Esc
+    // opened this dialog.
+    Keys_FlushPresses();
     Mouse_Flush();
     LeftHit = LeftReleased = 0;
     // The focus ring starts afresh; only a set-up that builds the shared button list
@@ -91,16 +93,14 @@ void Keys_FlushPresses() {
         held[code] = Key_Down(code) != 0;
     Keys_Flush();
     for (int code = 1; code < 256; ++code)
-        if (held[code]) {
-            Input_OnKeyDown(code);
-            Key_Hit(code);
-        }
+        if (held[code]) Input_HoldKey(code);
 }
 
 void Input_Swallow() {
     Keys_FlushPresses();
     for (int button = 1; button <= 3; ++button)
         Mouse_Hit(button);
+    Pointer_DropPresses();
     MoveAccum = 0;
     LeftHit = LeftReleased = 0;
 }

@@ -142,7 +142,6 @@ void Build() {
     Dlg.buttons.Add(Large_Create(PLR_BTN_PLAY, g.x + 273, g.y + 396, Play_Up, TxtPlayers[0]));
     Dlg.buttons.Add(Large_Create(PLR_BTN_MENU, g.x + 70, g.y + 396, Menu_Up, TxtPlayers[1]));
     Dlg.buttons.Add(Large_Create(PLR_BTN_DELETE, g.x + 172, g.y + 450, Delete_Up, TxtPlayers[2]));
-    GUI_Shared.player_up = Entry_Up;
     for (int slot = 0; slot < kPlayerSlots; ++slot) {
         int dx = slot < 5 ? 43 : 274, dy = 78 + 59 * (slot % 5);
         auto e = MM_Players_Create(PLR_ENTRY_FIRST + slot, g.x + dx, g.y + dy);
@@ -217,6 +216,7 @@ void PlayerDialog_Load() {
     g.y = ScreenCenterY - Gfx_ImageHeight(g.bg) / 2 + kOffsetY;
     Later.open_players = PlayerDialog_Open;
     Later.players_restore = Restore;
+    GUI_Shared.player_up = Entry_Up;
 }
 
 void PlayerDialog_Open() {

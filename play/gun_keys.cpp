@@ -77,7 +77,8 @@ void GunKeys_Reset() {
 void GunKeys_Update() {
     // After frames without play (a dialog was up) a key still held is not a new press: the
     // Space or Enter that closed the ready box must not also fire the gun.
-    if (FrameCounter != GunKeys.last_frame + 1) {
+    bool resumed = FrameCounter != GunKeys.last_frame + 1;
+    if (resumed) {
         GunKeys.fire_was = Key_Down(VK_SPACE) || Key_Down(VK_RETURN);
         GunKeys.swap_was = Key_Down(VK_TAB);
         GunKeys.hammer_was = Key_Down('H');
@@ -86,9 +87,11 @@ void GunKeys_Update() {
     Turn();
     GunKeys.fire = Pressed(GunKeys.fire_was, VK_SPACE, VK_RETURN);
     if (Pressed(GunKeys.swap_was, VK_TAB)) Gun_RightClick();
-    // H is also a developer key: its press count is left for it.
+    // H is also a developer key: its press count is left for it. A tap between two frames
+    // counts as a press, unless it came while play was held up.
     int h = Key_Down('H');
-    if (h && !GunKeys.hammer_was && Gun.AimHit) GunKeys_HammerAt(Gun.AimEndX, Gun.AimEndY);
+    if ((h || (!resumed && Key_Tapped('H'))) && !GunKeys.hammer_was && Gun.AimHit)
+        GunKeys_HammerAt(Gun.AimEndX, Gun.AimEndY);
     GunKeys.hammer_was = h;
 }
 

@@ -97,6 +97,9 @@ void Hook_Load() {
 void Hook_Save() {
     Match_Save(LevelCrt, 1);
 }
+void Hook_SaveMap(int level) {
+    Match_Save(level, 0);
+}
 } // namespace
 
 std::string Match_FileName(int slot) {
@@ -262,5 +265,6 @@ void MatchFiles_InstallHooks() {
     Later.match_exists = Match_Exists;
     Later.match_load = Hook_Load;
     Later.match_save = Hook_Save;
+    Later.match_save_map = Hook_SaveMap;
     InGame_Steps.match_files_delete = Match_Delete;
 }

@@ -24,6 +24,9 @@ void Pointer_Update();
 // Level start: clears the press and release flags and the movement sum. Held states stay, so
 // a button still held from the click that started the level is not seen as a new press.
 void Pointer_Reset();
+// A press counted but not yet shown (a click shorter than a frame) is forgotten: a dialog
+// that swallows clicks takes those too.
+void Pointer_DropPresses();
 // Everything back to zero, touch step removed (tests, fresh boot).
 void Pointer_StateReset();
 // Pointer position for the debug overlay.

@@ -12,7 +12,6 @@
 #include "play/autoplay.h"
 #include "play/autoplay_game.h"
 #include "play/level_check.h"
-#include "play/match_file.h"
 #include "play/level_check_platform.h"
 #include "play/level_state.h"
 #include "shell/app_state.h"
@@ -26,7 +25,7 @@
 namespace {
 struct Shot_Plan {
     std::string file;
-    int frame = -1;  // FrameCounter after which to write; -1: at the end
+    int frame = -1; // FrameCounter after which to write; -1: at the end
     bool written = false;
 };
 Shot_Plan g_shot;
@@ -38,7 +37,9 @@ struct Level_End {
 Level_End g_level_end;
 volatile std::sig_atomic_t g_terminate = 0; // SIGTERM arrived: end the loop like a window close
 
-void On_Terminate(int) { g_terminate = 1; }
+void On_Terminate(int) {
+    g_terminate = 1;
+}
 
 void Write_Screenshot() {
     std::vector<uint32_t> pixels;
@@ -48,7 +49,8 @@ void Write_Screenshot() {
 }
 
 void Say_Level_End() {
-    if (!g_level_end.level || g_level_end.said || LevelCrt != g_level_end.level || !(Winning || Losing)) return;
+    if (!g_level_end.level || g_level_end.said || LevelCrt != g_level_end.level || !(Winning || Losing))
+        return;
     g_level_end.said = true;
     std::printf("autoplay: level %d %s, score %d, %d frames\n", LevelCrt, Winning ? "won" : "lost", Score,
                 FrameCounter);
@@ -82,11 +84,10 @@ std::unique_ptr<Platform> Make_Platform(const App_Options& o, Platform_Factory s
         return LevelCheck_CreatePlatform(o.frame_ms);
     Headless_Config hc;
     hc.frame_ms = o.frame_ms;
-    if (!o.script.empty() && !Load_Script(o.script, hc.script))
-        Log_Line("Can't read the script " + o.script);
+    if (!o.script.empty() && !Load_Script(o.script, hc.script)) Log_Line("Can't read the script " + o.script);
     return Headless_CreatePlatform(hc);
 }
-}  // namespace
+} // namespace
 
 int App_Main(int argc, char** argv, Platform_Factory sdl_factory, Bench_Runner bench) {
     App_Options o;
@@ -142,9 +143,9 @@ int App_Main(int argc, char** argv, Platform_Factory sdl_factory, Bench_Runner b
     g_shot.frame = o.screenshot_frame;
     std::signal(SIGTERM, On_Terminate);
     MainLoop_Run(o.frames, After_Frame);
-    // However the run ends (window closed, Ctrl+Esc, the frame limit, SIGTERM), a level being
-    // played is saved as the in-game menu's "main menu" saves it.
-    Match_SaveOnQuit();
+    // However the run ends (window closed, Ctrl+Esc, the frame limit, SIGTERM), nothing of the
+    // match is lost.
+    App_SaveOnQuit();
     AutoGame_Finish();
     if (!g_shot.file.empty() && !g_shot.written) Write_Screenshot();
     App_Shutdown();

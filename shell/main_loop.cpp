@@ -22,7 +22,7 @@ void Sleep_Ms(int ms) {
 bool Window_Hidden_Or_Fullscreen(Platform* p) {
     return !p || p->Is_Minimised() || WindowedMode == 0 || !p->Is_Visible();
 }
-}  // namespace
+} // namespace
 
 void MainLoop_Suspend() {
     App_Hooks& h = App_GetHooks();
@@ -59,6 +59,7 @@ void MainLoop_Suspend() {
 
 void MainLoop_Iteration() {
     App_Hooks& h = App_GetHooks();
+    Input_FrameStart();
     MainLoop_Suspend();
     Call(h.pointer_update);
     Call(h.modal_update);
@@ -69,7 +70,7 @@ void MainLoop_Iteration() {
     FrameCounter += 1;
     Gfx_Present(-1);
     Timing_Update();
-    if (Key_Down(VK_ESCAPE) && Key_Down(VK_LCONTROL)) QuitRequested = 1;
+    if (Key_Held_Or_Tapped(VK_ESCAPE) && Key_Held_Or_Tapped(VK_LCONTROL)) QuitRequested = 1;
     if (App_CloseRequested()) QuitRequested = 1;
     Platform* p = Platform_Get();
     if (p && p->Is_Maximised() && WindowedMode == 1) Window_ToggleMode();

@@ -7,8 +7,10 @@
 namespace {
 Screen_Steps g_steps[3];
 
-const Screen_Steps* Steps_Of(int state) { return state >= 0 && state <= 2 ? &g_steps[state] : nullptr; }
-}  // namespace
+const Screen_Steps* Steps_Of(int state) {
+    return state >= 0 && state <= 2 ? &g_steps[state] : nullptr;
+}
+} // namespace
 
 void Screen_Register(int state, const Screen_Steps& steps) {
     if (state >= 0 && state <= 2) g_steps[state] = steps;
@@ -27,6 +29,13 @@ void Screen_RunFrame() {
     if (g_steps[state].frame) g_steps[state].frame();
 }
 
+const Screen_Steps& Screen_Registered(int state) {
+    static const Screen_Steps kNone;
+    const Screen_Steps* s = Steps_Of(state);
+    return s ? *s : kNone;
+}
+
 void Screen_Reset() {
-    for (Screen_Steps& s : g_steps) s = Screen_Steps();
+    for (Screen_Steps& s : g_steps)
+        s = Screen_Steps();
 }

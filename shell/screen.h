@@ -4,9 +4,9 @@
 #pragma once
 
 struct Screen_Steps {
-    void (*enter)() = nullptr;  // run when the state is entered
-    void (*leave)() = nullptr;  // run when the state is left
-    void (*frame)() = nullptr;  // one frame of the screen (update and draw)
+    void (*enter)() = nullptr; // run when the state is entered
+    void (*leave)() = nullptr; // run when the state is left; optional: the main menu leaves nothing behind
+    void (*frame)() = nullptr; // one frame of the screen (update and draw)
 };
 
 // Registers the steps of state 0, 1 or 2.
@@ -16,5 +16,7 @@ void Screen_Register(int state, const Screen_Steps& steps);
 void Screen_Set(int kind);
 // Runs the frame step: 1 in-game, 2 level choose, 0, 8 and any other value the main menu.
 void Screen_RunFrame();
+// The steps registered for state 0, 1 or 2 (empty ones for any other state).
+const Screen_Steps& Screen_Registered(int state);
 // Forgets every registration (tests).
 void Screen_Reset();

@@ -207,6 +207,11 @@ bool App_Boot(const App_Options& o) {
     return true;
 }
 
+void App_SaveOnQuit() {
+    Match_SaveOnQuit();
+    Map_SaveOnQuit();
+}
+
 void App_Shutdown() {
     Screen_Reset();
     Modal_Reset();

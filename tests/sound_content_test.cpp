@@ -55,7 +55,9 @@ TEST(SoundContent, EverySoundSitsInItsGroupsWindowWithoutClippingOrAHardEnd) {
         EXPECT_LE(level, w.hi) << file << " (" << Synth_GroupName(s.group) << ")";
         EXPECT_LE(s.m.true_peak, kSynthTruePeakMax) << file;
         EXPECT_EQ(s.m.clipped, 0) << file;
-        if (Synth_IsEffect(s.group)) EXPECT_LE(s.m.end_level, -50.0) << file << " ends abruptly";
+        if (Synth_IsEffect(s.group)) {
+            EXPECT_LE(s.m.end_level, -50.0) << file << " ends abruptly";
+        }
     }
 }
 
