@@ -29,13 +29,13 @@
 #include "fx/weather.h"
 #include "gui/modal.h"
 #include "play/ingame_frame.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/match.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/options.h"
 #include "shell/random.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 namespace {
 constexpr int kLevel = 58, kPearls = 300, kFrames = 240, kWarmUp = 20, kFrameMs = 16;

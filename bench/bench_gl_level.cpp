@@ -17,11 +17,11 @@
 #include "engine/soft_renderer.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/sdl_platform.h"
-#include "play/autoplay.h"
+#include "bot/autoplay.h"
 #include "shell/app_state.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/options.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 namespace {
 // The game sees every frame as one of 16 ms, as at 60 Hz, whatever the drawing costs: every

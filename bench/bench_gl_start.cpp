@@ -12,9 +12,9 @@
 #include "bench/bench_list.h"
 #include "engine/platform.h"
 #include "engine/sdl/sdl_platform.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/options.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 namespace {
 constexpr double kLogoWaitsMs = 4500; // the logo stays at least 2000 + 2500 ms

@@ -5,9 +5,9 @@
 #include "chain/path.h"
 #include "chain/piece.h"
 #include "gui/modal.h"
-#include "play/fx_calls.h"
+#include "chain/fx_calls.h"
 #include "play/ingame_dialogs.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "chain/pc_mod.h"
 #include "chain/piece.h"
 #include "engine/gfx.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/resource.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "chain/chain_hooks.h"
 #include "chain/path.h"
 #include "engine/gfx.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/resource.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "chain/path.h"
 #include "chain/pc_mod.h"
 #include "chain/piece.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/random.h"
 

@@ -7,8 +7,8 @@
 #include "chain/chain_hooks.h"
 #include "chain/path.h"
 #include "chain/piece.h"
-#include "play/level_state.h"
-#include "play/score.h"
+#include "chain/level_state.h"
+#include "chain/score.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 

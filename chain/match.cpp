@@ -3,8 +3,8 @@
 #include "chain/pc_mod.h"
 #include "chain/piece.h"
 #include "engine/sound.h"
-#include "play/level_state.h"
-#include "play/score.h"
+#include "chain/level_state.h"
+#include "chain/score.h"
 
 Match_State Match;
 int FlameOrbActive = 0;

@@ -3,7 +3,7 @@
 #include "chain/match.h"
 #include "chain/path.h"
 #include "chain/piece.h"
-#include "play/fx_calls.h"
+#include "chain/fx_calls.h"
 #include "play/gun.h"
 
 namespace {

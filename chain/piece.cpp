@@ -3,7 +3,7 @@
 #include <cmath>
 #include "chain/path.h"
 #include "chain/pc_mod.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/log.h"
 #include "shell/random.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include "chain/path.h"
 #include "chain/piece.h"
-#include "play/fx_calls.h"
-#include "play/level_state.h"
+#include "chain/fx_calls.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/random.h"

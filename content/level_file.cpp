@@ -5,7 +5,7 @@
 #include <string_view>
 #include "content/level_catalogue.h"
 #include "content/text_int.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/resource.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 #include "chain/pc_mod.h"
-#include "play/level_values.h"
+#include "chain/level_values.h"
 
 // Everything one level file sets. Level_File_Parse starts from the values it is given, so
 // keys whose absence keeps an earlier value (gun position, shadow offset) keep it.

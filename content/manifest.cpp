@@ -10,7 +10,7 @@ const Manifest_Pack kManifestPacks[kManifestPackCount] = {
 
 namespace {
 // Decoration images per board, board 1 first, one row per pack; they match the level
-// design (content/gen/gen_levels_boards.cpp), which the generator checks.
+// design (tools/contentgen/gen_levels_boards.cpp), which the generator checks.
 const std::vector<int> kBoardElems[kManifestPackCount] = {
     {0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0},
     {0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0},

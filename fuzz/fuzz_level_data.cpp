@@ -12,7 +12,7 @@
 #include "play/match_file.h"
 #include "play/save_bytes.h"
 #include "shell/players.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_BootGame();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include "content/level_file.h"
 #include "fuzz/fuzz_support.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Init();

@@ -5,7 +5,7 @@
 #include "fuzz/fuzz_support.h"
 #include "play/match_file.h"
 #include "shell/players.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_BootGame();

@@ -7,7 +7,7 @@
 #include "chain/pc_mod.h"
 #include "content/path_file.h"
 #include "fuzz/fuzz_support.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/random.h"
 

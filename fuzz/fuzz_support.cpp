@@ -6,13 +6,13 @@
 #include <unistd.h>
 #include "engine/platform.h"
 #include "gui/modal.h"
-#include "play/level_check_platform.h"
-#include "play/level_state.h"
+#include "app/level_check_platform.h"
+#include "chain/level_state.h"
 #include "shell/log.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/options.h"
 #include "shell/paths.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 namespace {
 std::string g_dir;

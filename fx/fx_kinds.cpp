@@ -10,7 +10,7 @@
 #include "fx/fx_recipes.h"
 #include "fx/gfx_obj.h"
 #include "shell/app_state.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/log.h"
 #include "shell/random.h"
 

@@ -6,7 +6,7 @@
 #include "fx/fx_images.h"
 #include "fx/fx_recipe_parts.h"
 #include "fx/fx_recipes.h"
-#include "fx/ingame_interface.h"
+#include "play/ingame_interface.h"
 #include "play/hud.h"
 #include "shell/app_state.h"
 #include "shell/random.h"

@@ -9,7 +9,7 @@
 #include "gui/later_hooks.h"
 #include "gui/modal.h"
 #include "shell/app_state.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/options.h"
 #include "shell/resource.h"
 #include "shell/texts.h"

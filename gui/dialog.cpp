@@ -6,7 +6,7 @@
 #include "gui/gui_factories.h"
 #include "gui/gui_text.h"
 #include "shell/app_state.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/resource.h"
 
 Dlg_Skin Dlg_Skins[DLG_SKIN_COUNT];

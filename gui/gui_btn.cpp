@@ -2,7 +2,7 @@
 #include "gui/gui_btn.h"
 #include "engine/gfx.h"
 #include "gui/gui_sound.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "play/pointer.h"
 #include "shell/app_state.h"
 #include "shell/resource.h"

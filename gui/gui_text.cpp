@@ -1,6 +1,6 @@
 // Caption lookups in the font and text tables.
 #include "gui/gui_text.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/texts.h"
 
 namespace {

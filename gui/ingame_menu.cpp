@@ -10,9 +10,9 @@
 #include "gui/msg_boxes.h"
 #include "play/ingame_frame.h"
 #include "play/level_run.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/resource.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 #include "shell/texts.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "gui/msg_boxes.h"
 #include "play/ingame_dialogs.h"
 #include "play/ingame_steps.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/match.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/random.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 #include "shell/texts.h"
 
 namespace {

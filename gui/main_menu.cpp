@@ -14,13 +14,13 @@
 #include "gui/mm_bird.h"
 #include "gui/modal.h"
 #include "gui/msg_boxes.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/players.h"
 #include "shell/random.h"
 #include "shell/resource.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 #include "shell/texts.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "gui/map_state.h"
 #include "gui/picture_dialogs.h"
 #include "gui/tutorial.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/treasures.h"
 #include "shell/log.h"
 #include "shell/players.h"

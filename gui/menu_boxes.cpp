@@ -11,12 +11,12 @@
 #include "gui/msg_boxes.h"
 #include "gui/name_edit.h"
 #include "play/level_run.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/players.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 #include "shell/texts.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "gui/gui_focus.h"
 #include "gui/save_notice.h"
 #include "play/pointer.h"
-#include "shell/app_hooks.h"
+#include "app/app_hooks.h"
 
 namespace {
 struct Modal_Request {

@@ -4,7 +4,7 @@
 #include "engine/input.h"
 #include "gui/modal.h"
 #include "shell/app_state.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/utf8.h"
 
 const char* const NameEmptyText = "Anonymous";

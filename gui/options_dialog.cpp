@@ -14,7 +14,7 @@
 #include "gui/picture_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
-#include "shell/graphics_start.h"
+#include "app/graphics_start.h"
 #include "shell/players.h"
 #include "shell/resource.h"
 #include "shell/texts.h"

@@ -9,13 +9,13 @@
 #include "gui/main_menu.h"
 #include "gui/menu_sparkle.h"
 #include "gui/modal.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/pointer.h"
 #include "shell/app_state.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/players.h"
 #include "shell/resource.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 #include "shell/texts.h"
 
 DlgTreasure DlgTreasures[TREASURE_COUNT];

@@ -17,10 +17,10 @@
 #include "play/ingame_steps.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/players.h"
 #include "shell/resource.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 #include "shell/texts.h"
 
 namespace {

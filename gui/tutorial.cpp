@@ -7,7 +7,7 @@
 #include "gui/tutorial_actions.h"
 #include "gui/tutorial_windows.h"
 #include "play/ingame_steps.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/players.h"
 #include "shell/resource.h"
 

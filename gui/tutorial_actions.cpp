@@ -4,7 +4,7 @@
 #include "chain/path.h"
 #include "chain/piece.h"
 #include "engine/gfx.h"
-#include "fx/ingame_interface.h"
+#include "play/ingame_interface.h"
 #include "gui/modal.h"
 #include "gui/picture_dialogs.h"
 #include "gui/tutorial.h"
@@ -12,7 +12,7 @@
 #include "play/hammer.h"
 #include "play/hud.h"
 #include "play/items.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/pointer.h"
 #include "shell/app_state.h"
 

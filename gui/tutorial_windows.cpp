@@ -8,9 +8,9 @@
 #include "gui/dialog.h"
 #include "gui/tutorial.h"
 #include "play/items.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/resource.h"
 #include "shell/texts.h"
 

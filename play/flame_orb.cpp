@@ -5,7 +5,7 @@
 #include "chain/path.h"
 #include "chain/piece.h"
 #include "engine/sound.h"
-#include "play/fx_calls.h"
+#include "chain/fx_calls.h"
 #include "shell/app_state.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "chain/piece.h"
 #include "engine/gfx.h"
 #include "play/gun.h"
-#include "play/level_state.h"
-#include "play/level_values.h"
+#include "chain/level_state.h"
+#include "chain/level_values.h"
 #include "shell/app_state.h"
 #include "shell/resource.h"
 

@@ -6,7 +6,7 @@
 #include "chain/piece.h"
 #include "play/gun.h"
 #include "play/hammer.h"
-#include "play/level_values.h"
+#include "chain/level_values.h"
 #include "play/pointer.h"
 #include "shell/app_state.h"
 

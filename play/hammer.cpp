@@ -3,9 +3,9 @@
 #include <cmath>
 #include "chain/piece.h"
 #include "engine/sound.h"
-#include "play/fx_calls.h"
-#include "play/level_state.h"
-#include "play/level_values.h"
+#include "chain/fx_calls.h"
+#include "chain/level_state.h"
+#include "chain/level_values.h"
 #include "play/pc_mod_actions.h"
 #include "play/pointer.h"
 #include "play/target_removal.h"

@@ -4,11 +4,11 @@
 #include "content/level_catalogue.h"
 #include "engine/gfx.h"
 #include "engine/sound.h"
-#include "fx/ingame_interface.h"
+#include "play/ingame_interface.h"
 #include "play/ingame_steps.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/texts.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "gui/msg_boxes.h"
 #include "play/ingame_steps.h"
 #include "play/level_run.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/match.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include "play/ingame_dialogs.h"
 #include "play/ingame_steps.h"
 #include "play/level_run.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/lose_sequence.h"
-#include "play/mod_timers.h"
+#include "chain/mod_timers.h"
 #include "play/pointer.h"
 #include "play/win_sequence.h"
 #include "shell/app_state.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 
 namespace {
 GUI_List g_buttons;

@@ -10,7 +10,7 @@
 #include "play/gun.h"
 #include "play/hammer.h"
 #include "play/level_data.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/log.h"
 
 namespace {

@@ -14,16 +14,16 @@
 #include "play/ingame_dialogs.h"
 #include "play/hud.h"
 #include "play/ingame_steps.h"
-#include "play/level_state.h"
-#include "play/level_values.h"
+#include "chain/level_state.h"
+#include "chain/level_values.h"
 #include "play/match.h"
 #include "play/pc_mod_actions.h"
 #include "play/pointer.h"
-#include "play/score.h"
+#include "chain/score.h"
 #include "shell/log.h"
 #include "shell/players.h"
 #include "shell/resource.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 
 namespace {
 constexpr int kSectionLevelState = 0; // players file sections written here

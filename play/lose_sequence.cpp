@@ -9,9 +9,9 @@
 #include "play/ingame_dialogs.h"
 #include "play/ingame_steps.h"
 #include "play/level_run.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/texts.h"
 
 namespace {

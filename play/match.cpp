@@ -2,9 +2,9 @@
 #include "play/match.h"
 #include <string>
 #include "content/level_catalogue.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/log.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 
 int MatchInProgress = 0;
 

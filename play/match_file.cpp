@@ -10,14 +10,14 @@
 #include "gui/later_hooks.h"
 #include "play/ingame_steps.h"
 #include "play/level_data.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/match.h"
 #include "play/save_bytes.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/paths.h"
 #include "shell/players.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 
 namespace {
 constexpr int kMaxLives = 99;

@@ -5,7 +5,7 @@
 #include "chain/piece.h"
 #include "engine/gfx.h"
 #include "play/gun.h"
-#include "play/level_values.h"
+#include "chain/level_values.h"
 #include "shell/app_state.h"
 #include "shell/resource.h"
 

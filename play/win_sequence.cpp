@@ -7,8 +7,8 @@
 #include "engine/sound.h"
 #include "play/ingame_dialogs.h"
 #include "play/ingame_steps.h"
-#include "play/level_state.h"
-#include "play/score.h"
+#include "chain/level_state.h"
+#include "chain/score.h"
 #include "shell/app_state.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <vector>
 #include "chain/piece.h"
 #include "engine/platform.h"
-#include "play/autoplay.h"
-#include "play/level_check.h"
-#include "play/level_state.h"
+#include "bot/autoplay.h"
+#include "app/level_check.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/options.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "tests/harness.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "chain/pc_mod.h"
 #include "chain/piece.h"
 #include "content/path_file.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/random.h"

@@ -18,12 +18,12 @@
 #include "gui/msg_boxes.h"
 #include "gui/picture_dialogs.h"
 #include "play/level_run.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/match.h"
 #include "play/treasures.h"
 #include "shell/app_state.h"
 #include "shell/players.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 #include "tests/harness.h"
 
 namespace {

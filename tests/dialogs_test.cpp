@@ -10,7 +10,7 @@
 #include "gui/modal.h"
 #include "gui/msg_boxes.h"
 #include "gui/picture_dialogs.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/pointer.h"
 #include "shell/app_state.h"
 #include "shell/players.h"

@@ -7,8 +7,8 @@
 #include "engine/platform.h"
 #include "gui/modal.h"
 #include "shell/log.h"
-#include "shell/main_loop.h"
-#include "shell/startup.h"
+#include "app/main_loop.h"
+#include "app/startup.h"
 #include "play/ingame_frame.h"
 #include "play/match.h"
 

@@ -8,7 +8,7 @@
 #include "gui/later_hooks.h"
 #include "gui/modal.h"
 #include "gui/msg_boxes.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/players.h"
 #include "tests/harness.h"

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include "play/level_run.h"
 #include "play/match_file.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/paths.h"

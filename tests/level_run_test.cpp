@@ -13,7 +13,7 @@
 #include "play/level_run.h"
 #include "play/lose_sequence.h"
 #include "play/match.h"
-#include "play/score.h"
+#include "chain/score.h"
 #include "play/win_sequence.h"
 #include "shell/players.h"
 #include "shell/texts.h"

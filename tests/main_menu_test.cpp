@@ -8,7 +8,7 @@
 #include "gui/main_menu.h"
 #include "gui/mm_bird.h"
 #include "gui/modal.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "tests/harness.h"
 

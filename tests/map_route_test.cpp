@@ -10,11 +10,11 @@
 #include "gui/map.h"
 #include "gui/modal.h"
 #include "play/level_run.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/match.h"
 #include "shell/app_state.h"
 #include "shell/players.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 #include "tests/harness.h"
 
 namespace {

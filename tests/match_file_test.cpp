@@ -16,7 +16,7 @@
 #include "shell/app_state.h"
 #include "shell/paths.h"
 #include "shell/players.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 #include "tests/save_scene.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "gui/modal.h"
 #include "play/gun.h"
 #include "play/level_data.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/match_file.h"
 #include "play/save_bytes.h"
 #include "shell/players.h"

@@ -20,12 +20,12 @@
 #include "gui/modal.h"
 #include "play/ingame_dialogs.h"
 #include "play/level_run.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/match_file.h"
 #include "play/pointer.h"
 #include "shell/app_state.h"
 #include "shell/players.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "tests/harness.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "play/items.h"
 #include "play/pc_mod_actions.h"
 #include "play/powerups.h"
-#include "play/score.h"
+#include "chain/score.h"
 #include "play/target_removal.h"
 #include "play/treasures.h"
 #include "shell/paths.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 #include "chain/piece.h"
-#include "play/autoplay.h"
+#include "bot/autoplay.h"
 #include "play/items.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "tests/harness.h"
 

@@ -5,12 +5,12 @@
 #include "engine/headless_platform.h"
 #include "engine/input.h"
 #include "engine/platform.h"
-#include "shell/app_hooks.h"
+#include "app/app_hooks.h"
 #include "shell/app_state.h"
 #include "shell/options.h"
 #include "shell/random.h"
-#include "shell/screen.h"
-#include "shell/timing.h"
+#include "engine/screen.h"
+#include "engine/timing.h"
 #include "tests/harness.h"
 
 namespace {

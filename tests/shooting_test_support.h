@@ -9,9 +9,9 @@
 #include "chain/hole.h"
 #include "chain/match.h"
 #include "chain/shot.h"
-#include "play/fx_calls.h"
+#include "chain/fx_calls.h"
 #include "play/gun.h"
-#include "play/level_values.h"
+#include "chain/level_values.h"
 #include "play/pointer.h"
 #include "tests/chain_test_support.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include "content/embedded.h"
-#include "content/gen/synth_measure.h"
-#include "content/gen/synth_mix.h"
+#include "tools/contentgen/synth_measure.h"
+#include "tools/contentgen/synth_mix.h"
 #include "content/manifest.h"
 #include "engine/sound_decode.h"
 #include "shell/resource.h"

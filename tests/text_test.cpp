@@ -5,7 +5,7 @@
 #include <vector>
 #include "content/embedded.h"
 #include "engine/gfx.h"
-#include "shell/fonts.h"
+#include "engine/fonts.h"
 #include "shell/log.h"
 #include "shell/resource.h"
 #include "shell/texts.h"

@@ -13,7 +13,7 @@
 #include "engine/input.h"
 #include "engine/platform.h"
 #include "play/gun.h"
-#include "play/level_values.h"
+#include "chain/level_values.h"
 #include "play/pointer.h"
 #include "play/pointer_touch.h"
 #include "shell/app_state.h"

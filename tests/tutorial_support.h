@@ -12,12 +12,12 @@
 #include "gui/dialog.h"
 #include "gui/modal.h"
 #include "gui/tutorial.h"
-#include "play/autoplay_tools.h"
+#include "bot/autoplay_tools.h"
 #include "play/hammer.h"
 #include "play/items.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
-#include "shell/screen.h"
+#include "engine/screen.h"
 #include "tests/harness.h"
 
 namespace tut {

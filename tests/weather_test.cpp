@@ -7,7 +7,7 @@
 #include "fx/weather.h"
 #include "harness.h"
 #include "log_capture.h"
-#include "play/level_state.h"
+#include "chain/level_state.h"
 #include "play/pointer.h"
 #include "shell/app_state.h"
 #include "shell/random.h"

@@ -18,12 +18,12 @@
 #include "chain/shot.h"
 #include "gui/gui_factories.h"
 #include "gui/later_hooks.h"
-#include "play/fx_calls.h"
+#include "chain/fx_calls.h"
 #include "play/hammer.h"
 #include "play/ingame_dialogs.h"
 #include "play/ingame_steps.h"
-#include "shell/app_hooks.h"
-#include "shell/screen.h"
+#include "app/app_hooks.h"
+#include "engine/screen.h"
 #include "tests/harness.h"
 
 namespace {
@@ -98,15 +98,15 @@ TEST(WiringTest, EveryFunctionReferenceIsFilledAfterBoot) {
     Harness h(1);
     ASSERT_TRUE(h.booted);
     Expect_Table("Later", "gui/later_hooks.h", Later);
-    Expect_Table("App_Hooks", "shell/app_hooks.h", App_GetHooks());
+    Expect_Table("App_Hooks", "app/app_hooks.h", App_GetHooks());
     Expect_Table("InGame_Steps", "play/ingame_steps.h", InGame_Steps);
     Expect_Table("InGame_Dialogs", "play/ingame_dialogs.h", InGame_Dialogs);
-    Expect_Table("FX_Calls", "play/fx_calls.h", FX_Calls);
+    Expect_Table("FX_Calls", "chain/fx_calls.h", FX_Calls);
     Expect_Table("Chain_Hooks", "chain/chain_hooks.h", Chain_Hooks);
     Expect_Table("Shot_Hooks", "chain/shot.h", Shot_Hooks);
     for (int state = 0; state <= 2; ++state) {
         std::string label = "Screen " + std::to_string(state);
-        Expect_Table(label.c_str(), "shell/screen.h", Screen_Registered(state));
+        Expect_Table(label.c_str(), "engine/screen.h", Screen_Registered(state));
     }
     EXPECT_NE(GUI_Shared.level_up, nullptr) << "GUI_Shared.level_up is empty after boot";
     EXPECT_NE(GUI_Shared.arrow_up, nullptr) << "GUI_Shared.arrow_up is empty after boot";
@@ -124,7 +124,7 @@ TEST(WiringTest, EveryFunctionReferenceIsFilledAfterBoot) {
 
 // The check itself: an entry left empty is named, one declared optional is not.
 TEST(WiringTest, AnEmptyEntryIsNamedUnlessDeclaredOptional) {
-    std::vector<Entry> entries = Entries_Of("shell/screen.h", "Screen_Steps");
+    std::vector<Entry> entries = Entries_Of("engine/screen.h", "Screen_Steps");
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].name, "enter");
     EXPECT_FALSE(entries[0].optional);

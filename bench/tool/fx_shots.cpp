@@ -9,15 +9,15 @@
 #include "engine/headless_platform.h"
 #include "engine/platform.h"
 #include "fx/fx_recipes.h"
-#include "play/autoplay.h"
-#include "play/level_state.h"
+#include "bot/autoplay.h"
+#include "chain/level_state.h"
 #include "play/match.h"
-#include "play/score.h"
+#include "chain/score.h"
 #include "shell/log.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/options.h"
 #include "shell/random.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 namespace {
 constexpr int kFrameMs = 16;
