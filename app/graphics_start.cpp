@@ -6,6 +6,7 @@
 #include "play/pointer_touch.h"
 #include "app/app_hooks.h"
 #include "shell/app_state.h"
+#include "shell/config.h"
 #include "shell/log.h"
 #include "touch/multi_touch.h"
 
@@ -28,6 +29,10 @@ bool Graphics_Start() {
     Pointer_TouchStart();
     if (Platform* p = Platform_Get()) p->Set_Title(GameTitle);
     return true;
+}
+
+void Window_StoreMode(int windowed) {
+    Config_SetValue("WINDOWED_MODE", std::to_string(windowed));
 }
 
 void Window_ToggleMode() {

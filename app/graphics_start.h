@@ -7,6 +7,8 @@
 bool Graphics_Start();
 // Flips WindowedMode, re-opens the screen, reloads the fonts and stores WINDOWED_MODE.
 void Window_ToggleMode();
+// Stores WINDOWED_MODE in config.txt.
+void Window_StoreMode(int windowed);
 
 // The message shown when no screen can be opened.
 extern const char* const kScreenFailedText;

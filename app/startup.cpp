@@ -2,6 +2,7 @@
 // catalogue before anything that loads, the screen before fonts and images, the players
 // file after the images).
 #include "app/startup.h"
+#include "app/wiring.h"
 #include "chain/chain_draw.h"
 #include "content/embedded.h"
 #include "content/level_catalogue.h"
@@ -21,9 +22,11 @@
 #include "gui/msg_boxes.h"
 #include "gui/picture_dialogs.h"
 #include "gui/tutorial.h"
-#include "chain/fx_calls.h"
+#include "chain/match.h"
+#include "fx/fx_images.h"
+#include "fx/gfx_obj.h"
+#include "fx/weather.h"
 #include "play/gun.h"
-#include "play/gun_hooks.h"
 #include "play/ingame_frame.h"
 #include "play/match.h"
 #include "play/match_file.h"
@@ -120,7 +123,11 @@ void Load_Behind_Logo() {
 
 // Every subsystem's load or reset step, in the order they depend on each other.
 void Images_LoadAll() {
-    FX_InstallCalls();
+    FX_LoadImages();
+    Weather_Init();
+    FX_Clear();
+    Match_Init();
+    PowerUps_Init();
     Catalogue_Build();
     Pieces_Load_Images();
     Gun_LoadImages();
@@ -138,23 +145,6 @@ void Images_LoadAll() {
     Tutorial_Load();
 }
 
-void Store_Window_Mode(int windowed) {
-    Config_SetValue("WINDOWED_MODE", std::to_string(windowed));
-}
-
-void Install_Hooks() {
-    GUI_InstallHooks();
-    MatchFiles_InstallHooks();
-    HS_InstallHooks();
-    Tutorial_InstallHooks();
-    App_Hooks& h = App_GetHooks();
-    h.match_rate_update = MatchRate_Update;
-    h.music_update = Music_Update;
-    h.ambience_update = Ambience_Update;
-    h.audio_mute = Audio_Mute;
-    h.fonts_reload = Fonts_LoadAll;
-    h.window_mode_saved = Store_Window_Mode;
-}
 } // namespace
 
 bool App_Boot(const App_Options& o) {
@@ -168,7 +158,7 @@ bool App_Boot(const App_Options& o) {
     Fonts_Reset();
     Modal_Reset();
     Pointer_StateReset();
-    Install_Hooks();
+    Wiring_Install();
     // 3. The window title is set when the screen opens (Graphics_Start).
     // 4. Seed the random generator (a given seed makes the run repeatable).
     Rand_Seed(o.seed_given ? o.seed : P()->Millisecs());
@@ -190,11 +180,7 @@ bool App_Boot(const App_Options& o) {
     Audio_Init();
     Logo_Finish(Load_Behind_Logo);
     Music_Play(0);
-    // 16. The screens; the main menu is entered (or, from the command line, a match at a level).
-    MainMenu_Register();
-    Map_Register();
-    InGame_Register();
-    Shooting_InstallHooks();
+    // 16. The screens (registered with the wiring); the main menu is entered (or, from the command line, a match at a level).
     if (o.level > 0)
         Match_StartAt(o.level);
     else

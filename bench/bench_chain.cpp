@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "app/wiring.h"
+#include "chain/match.h"
 #include "bench/bench_list.h"
 #include "chain/chain_frame.h"
 #include "chain/chain_hooks.h"
@@ -117,9 +119,10 @@ void PowerUp_Frame(bool moment, Piece* bomb, Piece* dust, Piece* target) {
 
 // The heaviest power-up moment on 300 pearls, and the frames in which its removals land.
 void PowerUp_Scene(const std::string& track) {
-    Chain_Shooting_InstallHooks();
+    Match_Init();
+    Wiring_Chain();
     PowerUps_Init();
-    PowerUps_InstallHooks();
+    Wiring_PlaySteps();
     NoHammer = 0;
     std::vector<double> frames, moments;
     int removed = 0;

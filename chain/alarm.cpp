@@ -4,17 +4,12 @@
 #include <cmath>
 #include "chain/path.h"
 #include "chain/piece.h"
-#include "gui/modal.h"
 #include "chain/fx_calls.h"
-#include "play/ingame_dialogs.h"
+#include "chain/chain_hooks.h"
 #include "chain/level_state.h"
 #include "shell/app_state.h"
 
 namespace {
-void Open_Offer_From_Table() {
-    if (InGame_Dialogs.open_rollback_offer) InGame_Dialogs.open_rollback_offer();
-}
-
 void Alarm_Pc_Gone(Path& path, bool sparks) {
     Piece* a = path.alarm_pc;
     if (sparks)
@@ -46,14 +41,6 @@ void Alarm_Pc_Move(Path& path) {
 }
 } // namespace
 
-int (*Alarm_Dialog_Open)() = Modal_Active;
-void (*Alarm_Open_Offer)() = Open_Offer_From_Table;
-
-void Alarm_Hooks_Reset() {
-    Alarm_Dialog_Open = Modal_Active;
-    Alarm_Open_Offer = Open_Offer_From_Table;
-}
-
 void Path::Alarm_Update() {
     if (Relaxed_Mode == 1) return;
     if (alarm_last_trigger_time != 0)
@@ -63,9 +50,9 @@ void Path::Alarm_Update() {
         if (Lives > 0 && RollbackOffer == 1 && alarm_last_trigger_time == 0) {
             alarm_dlg_triggered = 1;
             alarm_last_trigger_time = ALARM_TRIGGER_INTERVAL;
-            if (Alarm_Open_Offer) Alarm_Open_Offer();
+            if (Chain_Hooks.Open_Rollback_Offer) Chain_Hooks.Open_Rollback_Offer();
         }
-        if (!(Alarm_Dialog_Open && Alarm_Dialog_Open())) {
+        if (!(Chain_Hooks.Dialog_Open && Chain_Hooks.Dialog_Open())) {
             alarm_timer_gen -= static_cast<int>(FrameTime);
             if (alarm_timer_gen < 0 && !alarm_pc) {
                 Alarm_Pc_Create();

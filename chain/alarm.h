@@ -8,9 +8,3 @@ constexpr float ALARM_PC_SPEED = 600;     // target speed of an alarm pearl, uni
 constexpr float ALARM_PC_ACCEL = 900;     // its acceleration, units/s^2
 constexpr double ALARM_STOP_FACTOR = 1.5; // along-track distance, in sums of radii, that stops it
 
-// Whether a modal dialog is open (the alarm pauses its pearls then); defaults to the modal slot.
-extern int (*Alarm_Dialog_Open)();
-// Opens the roll-back offer; defaults to the level run's dialog table.
-extern void (*Alarm_Open_Offer)();
-// Both back to the modal slot and the level run's dialog table.
-void Alarm_Hooks_Reset();

@@ -25,9 +25,16 @@ struct Chain_Hooks_Table {
     void (*Alarm_Update)(Path* path) = nullptr;
     // Loads a board element image (content path), flipped by the mirror bits; null on failure.
     TImage* (*Load_Elem_Image)(const std::string& path, int mirror) = nullptr;
+    // A pearl leaves play: whoever still points at it (the gun's aim) lets it go.
+    void (*Piece_Gone)(Piece* pc) = nullptr;
+    // 1 while a dialog is open (alarm pearls wait meanwhile).
+    int (*Dialog_Open)() = nullptr;
+    // Opens the roll-back offer (trade a life for a roll-back).
+    void (*Open_Rollback_Offer)() = nullptr;
 };
 extern Chain_Hooks_Table Chain_Hooks;
 
-// Defaults: Destroy and Remove_By_Set take the pearl out of its chain, the draw list and the
-// pearl list without effects; everything else absent. The image loader is kept.
+// Defaults for the chain on its own: Destroy and Remove_By_Set take the pearl out of its
+// chain, the draw list and the pearl list without effects; everything else absent. The image
+// loader is kept. The game's own entries are filled at start-up.
 void Chain_Hooks_Reset();

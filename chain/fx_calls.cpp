@@ -1,62 +1,10 @@
-// Effect recipe calls through the table the effects module fills, and its filling.
+// Effect recipe calls through the table that start-up fills with the effects module's recipes.
 #include "chain/fx_calls.h"
-#include "fx/fx_images.h"
-#include "fx/fx_recipes.h"
-#include "fx/gfx_obj.h"
-#include "fx/weather.h"
-#include "play/ingame_steps.h"
 
 FX_Calls_Table FX_Calls;
 
 void FX_Calls_Reset() {
     FX_Calls = FX_Calls_Table{};
-}
-
-namespace {
-void Install_Recipes() {
-    FX_Calls_Table& c = FX_Calls;
-    c.pearl_halo = fx::FX_PearlHalo;
-    c.pearl_halo_big = fx::FX_PearlHaloBig;
-    c.fragments = fx::FX_Fragments;
-    c.pearl_burst = fx::FX_PearlBurst;
-    c.shot_trail = fx::FX_ShotTrail;
-    c.fireball_trail = fx::FX_FireballTrail;
-    c.muzzle_flash = fx::FX_MuzzleFlash;
-    c.alarm_spark = fx::FX_AlarmSpark;
-    c.reverse_swirl = fx::FX_ReverseSwirl;
-    c.star_burst = fx::FX_StarBurst;
-    c.chain_break = fx::FX_ChainBreak;
-    c.score_sparkle = fx::FX_ScoreSparkle;
-    c.area_bomb = fx::FX_AreaBomb;
-    c.flame_trail = fx::FX_FlameTrail;
-    c.hammer_charge_a = fx::FX_HammerChargeA;
-    c.hammer_charge_b = fx::FX_HammerChargeB;
-    c.hammer_smash = fx::FX_HammerSmash;
-}
-
-void Install_Steps() {
-    InGame_Steps_Table& s = InGame_Steps;
-    s.fx_clear = FX_Clear;
-    s.fx_update = FX_Update;
-    s.fx_draw_layer = FX_DrawLayer;
-    s.weather_level_start = Weather_LevelStart;
-    s.weather_frame = Weather_Frame;
-    s.fx_gauge_sparkle = fx::FX_GaugeSparkle;
-    s.fx_new_life = fx::FX_NewLife;
-    s.fx_text_popup = fx::FX_TextPopup;
-    s.fx_win_sparkle = fx::FX_WinSparkle;
-    s.fx_win_burst = fx::FX_WinBurst;
-    s.fx_pusher_fire = fx::FX_PusherFire;
-    s.fx_freeze = fx::FX_Freeze;
-}
-} // namespace
-
-void FX_InstallCalls() {
-    FX_LoadImages();
-    Weather_Init();
-    FX_Clear();
-    Install_Recipes();
-    Install_Steps();
 }
 
 void FX_PearlHalo(float x, float y, int color, int delay) {
@@ -129,4 +77,12 @@ bool FX_HammerSmash(Piece* pc, float dx, float dy, int mode) {
     if (!FX_Calls.hammer_smash) return false;
     FX_Calls.hammer_smash(pc, dx, dy, mode);
     return true;
+}
+
+void FX_TextPopup(const std::string& text, int font, float x, float y, float heading, int number) {
+    if (FX_Calls.text_popup) FX_Calls.text_popup(text, font, x, y, heading, number);
+}
+
+void FX_NewLife() {
+    if (FX_Calls.new_life) FX_Calls.new_life();
 }

@@ -1,8 +1,9 @@
-// Effect recipes called by the gun, the shots, matching and the alarm. The effects module
-// fills FX_Calls when it starts; until then every entry is empty and the calls draw nothing,
+// Effect recipes called by the gun, the shots, matching, the score and the alarm. Start-up
+// fills FX_Calls with the effects module's recipes; until then every entry is empty and the calls draw nothing,
 // so the simulation runs (and is tested) without effects. Positions are screen units, delays
 // ms from now, colours pearl colour numbers.
 #pragma once
+#include <string>
 
 struct Piece;
 
@@ -29,14 +30,16 @@ struct FX_Calls_Table {
     void (*hammer_charge_a)(int image, float x, float y, int delay) = nullptr; // spark to the icon
     void (*hammer_charge_b)(int image, float x, float y, int delay) = nullptr; // spark to the icon
     void (*hammer_smash)(Piece* pc, float dx, float dy, int mode) = nullptr;   // smash of pc
+
+    // Score and modifier texts rising from (x, y) with heading in degrees, in font; number
+    // is the value shown (0 for a name).
+    void (*text_popup)(const std::string& text, int font, float x, float y, float heading, int number) = nullptr;
+    void (*new_life)() = nullptr; // a life was won
 };
 extern FX_Calls_Table FX_Calls;
 
-// Every entry empty (start, tests).
+// Every entry empty (tests).
 void FX_Calls_Reset();
-// Start-up: the effect images, the weather tables, the real recipes in FX_Calls and the
-// effect and weather steps of the level run.
-void FX_InstallCalls();
 
 // The recipes; each does nothing while its entry is empty.
 void FX_PearlHalo(float x, float y, int color, int delay);
@@ -54,6 +57,8 @@ void FX_AreaBomb(float x, float y);
 void FX_FlameTrail(float x, float y);
 void FX_HammerChargeA(int image, float x, float y, int delay);
 void FX_HammerChargeB(int image, float x, float y, int delay);
+void FX_TextPopup(const std::string& text, int font, float x, float y, float heading, int number);
+void FX_NewLife();
 // The two recipes that remove their target: true when the effect took the pearl over; false
 // (no effects installed) leaves the removal and the start sound to the caller.
 bool FX_StarBurst(Piece* pc);

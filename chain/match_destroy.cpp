@@ -4,7 +4,7 @@
 #include "chain/path.h"
 #include "chain/piece.h"
 #include "chain/fx_calls.h"
-#include "play/gun.h"
+#include "chain/chain_hooks.h"
 
 namespace {
 constexpr int HALO_STEP = 300;           // ms between the halos of an exploding pearl
@@ -72,7 +72,7 @@ void Piece::Destroy(int kind, int c, int delay, int n) {
     Explosion_Effects(this, kind, c, delay, n);
     Match_Modifier_Removed(this, 0);
     Remove_From_ZList();
-    Gun_Forget(this);
+    if (Chain_Hooks.Piece_Gone) Chain_Hooks.Piece_Gone(this);
     Forget_On_Track(this);
     Destroy_Partner(this);
     Destroy_Basic();

@@ -2,7 +2,7 @@
 #include "chain/score.h"
 #include <algorithm>
 #include "chain/piece.h"
-#include "play/ingame_steps.h"
+#include "chain/fx_calls.h"
 #include "chain/level_state.h"
 #include "shell/random.h"
 #include "shell/texts.h"
@@ -12,7 +12,7 @@ constexpr int kPopupFont = 6;
 
 void Popup(const std::string& text, const Piece* at, int value) {
     if (!at) return;
-    Step_Run(InGame_Steps.fx_text_popup, text, kPopupFont, at->x, at->y, static_cast<float>(Rand(0, 360)),
+    FX_TextPopup(text, kPopupFont, at->x, at->y, static_cast<float>(Rand(0, 360)),
              value);
 }
 } // namespace
@@ -25,7 +25,7 @@ void Score_Add(int points, int to_gauge) {
     Score = ScoreStartLevel + LevelScore;
     if (Score / EXTRA_LIFE_BAND > old_band) {
         Lives += 1;
-        Step_Run(InGame_Steps.fx_new_life);
+        FX_NewLife();
     }
 }
 

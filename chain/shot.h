@@ -29,6 +29,7 @@ bool Shot_Insert_In_Front(const Piece* shot, const Piece* hit);
 // A normal shot hit `hit`: placeholder, sounds, effect and the start of the glide.
 void Shot_Begin_Insert(Piece* shot, Piece* hit);
 
-// Fills the chain's hook table with the shots' partners: the join match check, Remove_By_Set,
-// Destroy, the hole and the alarm (the level run installs Level_Lose), and sets up matching.
-void Chain_Shooting_InstallHooks();
+struct Chain_Hooks_Table;
+// The chain's own partners of the shots in a hook table: the join match check, Remove_By_Set,
+// Destroy, the hole and the alarm (start-up fills the rest).
+void Chain_Shooting_Hooks(Chain_Hooks_Table& table);

@@ -1,4 +1,4 @@
-// The chain's hooks filled with matching, removal, the hole and the alarm.
+// The chain's own entries of its hook table: matching, removal, the hole and the alarm.
 #include "chain/chain_hooks.h"
 #include "chain/hole.h"
 #include "chain/match.h"
@@ -21,12 +21,11 @@ void Hook_Alarm_Update(Path* path) {
 }
 } // namespace
 
-void Chain_Shooting_InstallHooks() {
-    Match_Init();
-    Chain_Hooks.Join_Check = Match_Join_Check;
-    Chain_Hooks.Remove_By_Set = Hook_Remove_By_Set;
-    Chain_Hooks.Destroy = Hook_Destroy;
-    Chain_Hooks.Hole_Enter = Hole_Arrive;
-    Chain_Hooks.Hole_Move = Hook_Hole_Move;
-    Chain_Hooks.Alarm_Update = Hook_Alarm_Update;
+void Chain_Shooting_Hooks(Chain_Hooks_Table& c) {
+    c.Join_Check = Match_Join_Check;
+    c.Remove_By_Set = Hook_Remove_By_Set;
+    c.Destroy = Hook_Destroy;
+    c.Hole_Enter = Hole_Arrive;
+    c.Hole_Move = Hook_Hole_Move;
+    c.Alarm_Update = Hook_Alarm_Update;
 }

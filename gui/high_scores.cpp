@@ -94,11 +94,12 @@ void Save_All() {
 
 // The reset-scores box's "yes": the player asked for an empty table, so it is kept empty
 // after the program ends too.
-void Reset_And_Save() {
+} // namespace
+
+void HS_ResetAndSave() {
     HS_Reset();
     Save_All();
 }
-} // namespace
 
 void HS_Create() {
     HS_Reset();
@@ -156,11 +157,4 @@ float HS_PulseAlpha() {
 
 void HS_LoadImages() {
     g.bg = Gfx_LoadImage(Asset_Path(kBgName));
-}
-
-void HS_InstallHooks() {
-    Later.hs_place = HS_Place;
-    Later.hs_open = HS_Open;
-    Later.hs_reset = Reset_And_Save;
-    Later.hs_reopen = HS_Reopen;
 }

@@ -28,4 +28,4 @@ int HS_Highlight();     // the highlighted entry of the dialog
 int HS_PulseClock();    // ms the highlighted entry has pulsed
 float HS_PulseAlpha();  // alpha of the highlighted row at the pulse clock
 void HS_LoadImages();   // the dialog's background
-void HS_InstallHooks(); // the menus' and the game over's entries
+void HS_ResetAndSave(); // empties the table and saves it

@@ -1,7 +1,7 @@
 // Calls from the dialogs and the main menu into screens and stores that other modules
-// provide: high scores, saved matches, the player and options dialogs, the tutorial and the
-// level-choose map. Each module fills its entries when it starts; a null entry is skipped or
-// falls back as its comment says, so the dialogs work with whatever modules exist.
+// provide: high scores, saved matches, the player and options dialogs, the tutorial, the
+// level-choose map and the window. Start-up fills every entry; a test may empty some, and a
+// null entry is then skipped or falls back as its comment says.
 #pragma once
 
 struct Later_Hooks {
@@ -38,5 +38,8 @@ struct Later_Hooks {
     int (*map_city_shown)() = nullptr;             // 1 when the pack's city was already shown
     void (*map_pack_entry)() = nullptr;            // the step after the city screen
     void (*map_disable_buttons)(int on) = nullptr; // disabled bit of the map buttons with id < 7
+
+    // The window: full screen <-> windowed, the screen re-opened, WINDOWED_MODE stored.
+    void (*window_toggle)() = nullptr;
 };
 extern Later_Hooks Later;

@@ -19,10 +19,14 @@ enum {
 };
 
 // Loads the images and builds the button list from the catalogue (start-up; again after the
-// catalogue changed, in tests). Fills the map's entries of the later-modules table.
+// catalogue changed, in tests).
 void Map_Load();
 // Registers screen state 2.
 void Map_Register();
+void Map_BeginLevel();          // the step after the city screen: the level starts
+void Map_ClearRoute();          // forget the pending route choice (the next entry is fresh)
+int Map_CityShown();            // 1 when the pack's city was already shown
+void Map_DisablePanel(int on);  // disabled bit of the map buttons with id < 7
 
 // The program ends while the map shows a won level: the match is saved between levels, as
 // "main menu" saves it, so the level just won is never lost.

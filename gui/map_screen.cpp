@@ -48,7 +48,7 @@ bool Disabled(int id) {
 }
 
 void Begin_Level() {
-    Screen_Set(1);
+    Map_BeginLevel();
 }
 
 // Starts the selected level; a pack's first level shows its city first.
@@ -213,17 +213,21 @@ void Frame() {
     Draw();
 }
 
-void Clear_Route() {
+} // namespace
+
+void Map_BeginLevel() {
+    Screen_Set(1);
+}
+void Map_ClearRoute() {
     MatchInProgress = 0;
 }
-int City_Shown() {
+int Map_CityShown() {
     return LCM.city_no_start;
 }
-void Disable_Panel(int on) {
+void Map_DisablePanel(int on) {
     for (int id = 0; id < MAP_NODE; ++id)
         Set_Flag(LCM.btn[id], BTN_DISABLED, on != 0);
 }
-} // namespace
 
 void Map_Load() {
     Catalogue_Build();
@@ -232,10 +236,6 @@ void Map_Load() {
     GUI_Shared.arrow_up = LCM_ArrowUp;
     Build_Buttons();
     LCM_Select(0);
-    Later.map_clear_route = Clear_Route;
-    Later.map_city_shown = City_Shown;
-    Later.map_pack_entry = Begin_Level;
-    Later.map_disable_buttons = Disable_Panel;
 }
 
 void Map_Register() {

@@ -6,7 +6,6 @@
 #include "gui/gui_focus.h"
 #include "gui/save_notice.h"
 #include "play/pointer.h"
-#include "app/app_hooks.h"
 
 namespace {
 struct Modal_Request {
@@ -119,21 +118,7 @@ void Modal_Reset() {
     g_slot = Modal_Slot();
 }
 
-namespace {
-// The slot's frame: a waiting save notice takes the slot when it is free, then the open
-// dialog runs.
 void Modal_Frame() {
     SaveNotice_Frame();
     Modal_Update();
-}
-} // namespace
-
-void GUI_InstallHooks() {
-    App_Hooks& h = App_GetHooks();
-    SaveNotice_Install();
-    h.pointer_update = Pointer_Update;
-    h.modal_update = Modal_Frame;
-    h.modal_draw = Modal_Draw;
-    h.pointer_x = Pointer_X;
-    h.pointer_y = Pointer_Y;
 }

@@ -28,6 +28,6 @@ int Modal_Active();
 int Modal_Is(Modal_Fn update);
 // Empty slot (start, tests).
 void Modal_Reset();
-// Installs the pointer update, the slot's update and draw, and the pointer position of the
-// debug overlay into the application's per-frame hooks.
-void GUI_InstallHooks();
+// The slot's frame: a waiting save notice takes the slot when it is free, then the open
+// dialog runs.
+void Modal_Frame();

@@ -14,7 +14,6 @@
 #include "gui/picture_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
-#include "app/graphics_start.h"
 #include "shell/players.h"
 #include "shell/resource.h"
 #include "shell/texts.h"
@@ -78,7 +77,7 @@ void Slider_Move(GUIBtn* b) {
 void Setup();
 
 void Toggle_Fullscreen(GUIBtn*) {
-    Window_ToggleMode(); // reopens the screen, reloads the fonts and stores WINDOWED_MODE
+    Later.window_toggle(); // reopens the screen, reloads the fonts and stores WINDOWED_MODE
     Setup();
 }
 
@@ -168,7 +167,6 @@ void Draw() {
 
 void OptionsDialog_Load() {
     g.bg = Gfx_LoadImage(Asset_Path(".\\images\\mainmenu\\dlg_options\\dlg_options_bg" + LanguageSuffix + ".png"));
-    Later.open_options = OptionsDialog_Open;
 }
 
 void OptionsDialog_Open() {

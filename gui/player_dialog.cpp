@@ -202,20 +202,19 @@ void Apply_Restore(int name_in_use) {
         Select_Only(g.kept_selected);
     }
 }
+} // namespace
+
 // The boxes reopen the window from inside their own update, so its set-up may still be to come:
 // the hand-back is applied now and once more by that set-up.
-void Restore(int name_in_use) {
+void PlayerDialog_Restore(int name_in_use) {
     Apply_Restore(name_in_use);
     g.restore = name_in_use;
 }
-} // namespace
 
 void PlayerDialog_Load() {
     g.bg = Gfx_LoadImage(Asset_Path(".\\images\\mainmenu\\dlg_players\\dlg_players_bg.png"));
     g.x = ScreenCenterX - Gfx_ImageWidth(g.bg) / 2;
     g.y = ScreenCenterY - Gfx_ImageHeight(g.bg) / 2 + kOffsetY;
-    Later.open_players = PlayerDialog_Open;
-    Later.players_restore = Restore;
     GUI_Shared.player_up = Entry_Up;
 }
 

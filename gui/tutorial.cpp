@@ -137,12 +137,6 @@ void Tutorial_SetFlags(int id, int bits) {
     }
 }
 
-void Tutorial_InstallHooks() {
-    InGame_Steps.tutorial_level_reset = Tutorial_LevelReset;
-    InGame_Steps.tutorial_tick = Tutorial_Tick;
-    Later.tutorial_resume = Tut_HelpClosed;
-}
-
 int Tutorial_OpenHint() {
     if (Tut_HelpOpen()) return 0;
     return Hint_Windows_Open();

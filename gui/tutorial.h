@@ -36,7 +36,6 @@ void Tutorial_Tick();
 // Clears the bits of mask from every hint of the current player and saves the flags.
 void Tutorial_ClearFlags(int mask);
 // Installs the level run's steps and the help dialog's hand-back.
-void Tutorial_InstallHooks();
 
 // Flags of hint id for the current player (0 for an id outside the table).
 int Tutorial_Flags(int id);

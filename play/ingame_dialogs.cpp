@@ -1,6 +1,5 @@
 // The level run's dialog table and the actions its dialogs take.
 #include "play/ingame_dialogs.h"
-#include "gui/msg_boxes.h"
 #include "play/ingame_steps.h"
 #include "play/level_run.h"
 #include "chain/level_state.h"
@@ -8,16 +7,9 @@
 
 namespace {
 constexpr int kRollbackMs = 5000; // roll-back bought with a life
-
-const InGame_Dialogs_Table kGameDialogs = {Dlg_OpenReady, Dlg_OpenLevelComplete, Dlg_GameOver,
-                                           Dlg_OpenTrade, Dlg_OpenInGameMenu,    Dlg_OpenLevelRefused};
 } // namespace
 
-InGame_Dialogs_Table InGame_Dialogs = kGameDialogs;
-
-void InGame_Dialogs_Reset() {
-    InGame_Dialogs = kGameDialogs;
-}
+InGame_Dialogs_Table InGame_Dialogs;
 
 void Ready_Accept() {
     Paused = 0;

@@ -1,6 +1,6 @@
 // The dialogs the level run opens in the modal slot: ready box, level complete, game over,
-// roll-back offer and in-game menu, as one table so tests can put their own in.
-// InGame_Dialogs_Reset installs the game's dialogs.
+// roll-back offer and in-game menu, as one table so tests can put their own in. Start-up
+// fills it with the game's dialogs.
 #pragma once
 
 struct InGame_Dialogs_Table {
@@ -12,8 +12,6 @@ struct InGame_Dialogs_Table {
     void (*open_level_refused)() = nullptr;  // the level's files can't be used
 };
 extern InGame_Dialogs_Table InGame_Dialogs;
-
-void InGame_Dialogs_Reset();
 
 // The dialog actions.
 // Ready: clears the pause, restarts the level clock, runs one tutorial tick.

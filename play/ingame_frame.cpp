@@ -58,7 +58,6 @@ GUI_List& InGame_Buttons() {
 
 void InGame_Register() {
     Screen_Register(1, {Level_Start, Level_Leave, InGame_Frame});
-    Chain_Hooks.Level_Lose = Level_Lose;
 }
 
 void InGame_Load() {

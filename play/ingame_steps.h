@@ -46,9 +46,6 @@ struct InGame_Steps_Table {
 
     // Effect recipes; positions in screen units, headings in degrees.
     void (*fx_gauge_sparkle)(int waves) = nullptr;
-    void (*fx_new_life)() = nullptr;
-    void (*fx_text_popup)(const std::string& text, int font, float x, float y, float heading,
-                          int number) = nullptr;
     void (*fx_win_sparkle)(float x, float y) = nullptr;
     void (*fx_win_burst)(float x, float y) = nullptr;
     void (*fx_pusher_fire)(float x, float y) = nullptr;

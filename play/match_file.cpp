@@ -7,7 +7,6 @@
 #include <vector>
 #include "chain/piece.h"
 #include "content/level_catalogue.h"
-#include "gui/later_hooks.h"
 #include "play/ingame_steps.h"
 #include "play/level_data.h"
 #include "chain/level_state.h"
@@ -87,19 +86,6 @@ void Restore_Running(const Match_File& m) {
     ScoreComboCnt = m.ScoreComboCnt;
 }
 
-// The continue box's "continue" when the saved match can't be resumed: a new game instead.
-void Hook_Load() {
-    if (Match_Load()) return;
-    Match_New(1);
-    if (Later.map_clear_route) Later.map_clear_route();
-    Screen_Set(2);
-}
-void Hook_Save() {
-    Match_Save(LevelCrt, 1);
-}
-void Hook_SaveMap(int level) {
-    Match_Save(level, 0);
-}
 } // namespace
 
 std::string Match_FileName(int slot) {
@@ -261,10 +247,17 @@ void Match_SaveOnQuit() {
     Match_Save(LevelCrt, 1);
 }
 
-void MatchFiles_InstallHooks() {
-    Later.match_exists = Match_Exists;
-    Later.match_load = Hook_Load;
-    Later.match_save = Hook_Save;
-    Later.match_save_map = Hook_SaveMap;
-    InGame_Steps.match_files_delete = Match_Delete;
+void Match_LoadOrNew() {
+    if (Match_Load()) return;
+    Match_New(1);
+    MatchInProgress = 0; // the map opens fresh, as from the menus
+    Screen_Set(2);
+}
+
+void Match_SaveRunning() {
+    Match_Save(LevelCrt, 1);
+}
+
+void Match_SaveBetweenLevels(int level) {
+    Match_Save(level, 0);
 }

@@ -49,5 +49,10 @@ bool Match_Load();
 // The match as the in-game menu's "main menu" leaves it, when a level is being played; used
 // when the program ends in the middle of a level.
 void Match_SaveOnQuit();
-// Fills the menus' and the level run's entries for saved matches.
-void MatchFiles_InstallHooks();
+// The continue box's "continue": the saved match resumed, or when it can't be, a new game on
+// the map.
+void Match_LoadOrNew();
+// The running level saved with its level state (the in-game menu's "main menu").
+void Match_SaveRunning();
+// The match saved between levels (no level state): it resumes at the start of level.
+void Match_SaveBetweenLevels(int level);

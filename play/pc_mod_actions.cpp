@@ -47,7 +47,7 @@ Fired Take_Off(PcMod* m) {
 void Popup(const Fired& f) {
     const std::string& name = TxtModifiers[f.kind];
     if (name.empty()) return;
-    Step_Run(InGame_Steps.fx_text_popup, name, kPopupFont, f.x, f.y, f.heading, 0);
+    FX_TextPopup(name, kPopupFont, f.x, f.y, f.heading, 0);
 }
 
 // Counted and popped up: the action of a matched pearl.
@@ -218,11 +218,13 @@ int Area_Bomb(PcMod* m, int matched) {
 }
 } // namespace
 
+PcMod_RemovalFn PcMod_RemovalAction(int kind) {
+    static const PcMod_RemovalFn kActions[PCMOD_KINDS] = {Precision, Reverse, Stardust, Freeze,  Flame_Orb,
+                                                          Fireball,  Chain,   Score2x,  Score3x, Area_Bomb};
+    return kind >= 0 && kind < PCMOD_KINDS ? kActions[kind] : nullptr;
+}
+
 void PcMod_InitTypes() {
-    int (*const actions[PCMOD_KINDS])(PcMod*, int) = {Precision, Reverse, Stardust, Freeze,  Flame_Orb,
-                                                      Fireball,  Chain,   Score2x,  Score3x, Area_Bomb};
-    for (int k = 0; k < PCMOD_KINDS; ++k)
-        PcModTypes[k].On_PieceRemoved = actions[k];
     Pieces.rev_count = 0;
 }
 

@@ -20,7 +20,12 @@ struct PowerUp_Stats {
 };
 extern PowerUp_Stats PowerUps_Stats;
 
-// Start-up: the removal action of every kind; the roll-back queue empty.
+struct PcMod;
+using PcMod_RemovalFn = int (*)(PcMod* mod, int matched);
+// The removal action of modifier kind 0..9 (null for any other kind); start-up puts each into
+// its kind's record.
+PcMod_RemovalFn PcMod_RemovalAction(int kind);
+// Start-up: the roll-back queue empty.
 void PcMod_InitTypes();
 // Level start: queue emptied, every chance 0, precision, roll-back, flame orb, fireball and
 // score timers 0 (the freeze timer is left alone), the checker's counts 0.

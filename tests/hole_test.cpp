@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "app/wiring.h"
 #include "tests/shooting_test_support.h"
 
 namespace {
@@ -115,8 +116,8 @@ int g_dialog_open = 0;
 
 TEST_F(HoleTest, AlarmPearlsLeaveTheHoleEveryThreeSecondsButNotWhileADialogIsOpen) {
     Chain_Hooks.Alarm_Update = [](Path* p) { p->Alarm_Update(); };
-    Alarm_Dialog_Open = [] { return g_dialog_open; };
-    Alarm_Open_Offer = nullptr;
+    Chain_Hooks.Dialog_Open = [] { return g_dialog_open; };
+    Chain_Hooks.Open_Rollback_Offer = nullptr;
     RollbackOffer = 0;
     Add_Pearl(PC_RED, 20); // beyond the alarm point of a two-point track from the start
     path->alarm_pt = 0;
@@ -132,7 +133,7 @@ TEST_F(HoleTest, AlarmPearlsLeaveTheHoleEveryThreeSecondsButNotWhileADialogIsOpe
         if (path->alarm_pc && path->alarm_pc_alpha >= 1)
             path->alarm_pc->Die_Quietly(), path->alarm_pc = nullptr;
     }
-    Alarm_Hooks_Reset();
+    Wiring_Chain();
     // The first in the first active frame, then every 3000 ms (the frame after the timer runs
     // out); none in the last second, while the dialog is open.
     ASSERT_EQ(created.size(), 2u);
@@ -145,8 +146,8 @@ TEST_F(HoleTest, AlarmOpensTheRollbackOfferOnceInItsInterval) {
     static int offers = 0;
     offers = 0;
     Chain_Hooks.Alarm_Update = [](Path* p) { p->Alarm_Update(); };
-    Alarm_Open_Offer = [] { ++offers; };
-    Alarm_Dialog_Open = [] { return 0; };
+    Chain_Hooks.Open_Rollback_Offer = [] { ++offers; };
+    Chain_Hooks.Dialog_Open = [] { return 0; };
     Add_Pearl(PC_RED, 20);
     path->alarm_pt = 0;
     for (int f = 0; f < 100; ++f) // 1.6 s: inside the 2000 ms interval
@@ -156,5 +157,5 @@ TEST_F(HoleTest, AlarmOpensTheRollbackOfferOnceInItsInterval) {
     for (int f = 0; f < 200; ++f)
         Paths_Move();
     EXPECT_EQ(offers, 1);
-    Alarm_Hooks_Reset();
+    Wiring_Chain();
 }

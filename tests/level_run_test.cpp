@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "app/wiring.h"
+#include "chain/fx_calls.h"
 #include "content/level_catalogue.h"
 #include "engine/gfx.h"
 #include "engine/sound.h"
@@ -36,14 +38,14 @@ Calls g_calls;
 void Install_Recorders() {
     g_calls = Calls();
     InGame_Steps = InGame_Steps_Table();
-    InGame_Steps.fx_new_life = [] { ++g_calls.new_life; };
+    FX_Calls.new_life = [] { ++g_calls.new_life; };
     InGame_Steps.fx_gauge_sparkle = [](int waves) { g_calls.sparkle_waves.push_back(waves); };
-    InGame_Steps.fx_text_popup = [](const std::string&, int, float, float, float, int value) {
+    FX_Calls.text_popup = [](const std::string&, int, float, float, float, int value) {
         ++g_calls.popups;
         g_calls.last_popup_value = value;
     };
     InGame_Steps.win_pc_create = [](Path* p) { g_calls.win_pc_paths.push_back(p->id); };
-    InGame_Dialogs_Reset();
+    Wiring_InGameDialogs();
     InGame_Dialogs.open_level_complete = [] { ++g_calls.level_complete; };
 }
 
@@ -413,7 +415,7 @@ TEST(InGameTest, LevelPlaysAfterTheReadyBoxAndTheWinKeyLeadsToTheNextLevel) {
     Harness h(11, script);
     h.StartLevel(1);
     InGame_Steps = InGame_Steps_Table();
-    InGame_Dialogs_Reset();
+    Wiring_InGameDialogs();
     h.Run(250);
     EXPECT_EQ(Paused, 0);
     EXPECT_GT(Pieces.list_count, 0);

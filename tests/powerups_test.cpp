@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <stdlib.h>
+#include "app/wiring.h"
 #include "play/flame_orb.h"
 #include "play/hammer.h"
 #include "play/items.h"
@@ -22,7 +23,7 @@ class PowerUpsTest : public ::testing::Test {
         Shooting_Test_Reset();
         ASSERT_NE(Shooting_Track(), nullptr);
         PowerUps_Init();
-        PowerUps_InstallHooks();
+        Wiring_PlaySteps();
         PcMod_Reset();
         Hammer_Reset();
         Items_Reset();

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "app/wiring.h"
 #include "chain/alarm.h"
 #include "gui/modal.h"
 #include "chain/hole.h"
@@ -37,9 +38,9 @@ inline int Log_Count(const std::string& line) {
 // Clean chain with the shooting hooks; alarm off unless a test installs it; no pointer input.
 inline void Shooting_Test_Reset(float frame_ms = 16) {
     Chain_Test_Reset(frame_ms);
-    Chain_Shooting_InstallHooks();
+    Match_Init();
+    Wiring_Chain();
     Chain_Hooks.Alarm_Update = nullptr;
-    Alarm_Hooks_Reset();
     Chain_Hooks.Level_Lose = [] { ++g_shoot.lost; };
     Shot_Hooks = Shot_Hooks_Table{};
     FX_Calls_Reset();

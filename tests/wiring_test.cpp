@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "chain/alarm.h"
 #include "chain/chain_hooks.h"
 #include "chain/gobj.h"
 #include "chain/pc_mod.h"
@@ -111,8 +110,6 @@ TEST(WiringTest, EveryFunctionReferenceIsFilledAfterBoot) {
     EXPECT_NE(GUI_Shared.level_up, nullptr) << "GUI_Shared.level_up is empty after boot";
     EXPECT_NE(GUI_Shared.arrow_up, nullptr) << "GUI_Shared.arrow_up is empty after boot";
     EXPECT_NE(GUI_Shared.player_up, nullptr) << "GUI_Shared.player_up is empty after boot";
-    EXPECT_NE(Alarm_Dialog_Open, nullptr) << "Alarm_Dialog_Open is empty after boot";
-    EXPECT_NE(Alarm_Open_Offer, nullptr) << "Alarm_Open_Offer is empty after boot";
     for (int k = 0; k < GOBJ_KIND_COUNT; ++k)
         EXPECT_NE(GObj_Draw_Table[k], nullptr) << "GObj_Draw_Table[" << k << "] is empty after boot";
     for (int l = 0; l < HAMMER_LEVELS; ++l)
