@@ -27,7 +27,7 @@
 #include "fx/gfx_obj.h"
 #include "fx/weather.h"
 #include "play/gun.h"
-#include "play/ingame_frame.h"
+#include "gui/ingame_frame.h"
 #include "play/match.h"
 #include "play/match_file.h"
 #include "play/pointer.h"

@@ -29,7 +29,7 @@
 #include "play/gun.h"
 #include "play/hammer.h"
 #include "play/ingame_dialogs.h"
-#include "play/ingame_frame.h"
+#include "gui/ingame_frame.h"
 #include "play/ingame_steps.h"
 #include "play/items.h"
 #include "play/lose_sequence.h"
@@ -178,8 +178,8 @@ void Wiring_Effects() {
 }
 
 void Wiring_InGameDialogs() {
-    InGame_Dialogs = InGame_Dialogs_Table{Dlg_OpenReady, Dlg_OpenLevelComplete, Dlg_GameOver,
-                                          Dlg_OpenTrade, Dlg_OpenInGameMenu,    Dlg_OpenLevelRefused};
+    InGame_Dialogs = InGame_Dialogs_Table{Dlg_OpenReady,      Dlg_OpenLevelComplete, Dlg_GameOver, Dlg_OpenTrade,
+                                          Dlg_OpenInGameMenu, Dlg_OpenLevelRefused,  Modal_Active};
 }
 
 void Wiring_Menus() {

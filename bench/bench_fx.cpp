@@ -28,7 +28,7 @@
 #include "fx/gfx_obj.h"
 #include "fx/weather.h"
 #include "gui/modal.h"
-#include "play/ingame_frame.h"
+#include "gui/ingame_frame.h"
 #include "chain/level_state.h"
 #include "play/match.h"
 #include "shell/app_state.h"

@@ -8,7 +8,7 @@
 #include "gui/later_hooks.h"
 #include "gui/modal.h"
 #include "gui/msg_boxes.h"
-#include "play/ingame_frame.h"
+#include "gui/ingame_frame.h"
 #include "play/level_run.h"
 #include "chain/level_state.h"
 #include "shell/resource.h"

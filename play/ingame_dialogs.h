@@ -10,6 +10,7 @@ struct InGame_Dialogs_Table {
     void (*open_rollback_offer)() = nullptr; // trade a life for a roll-back
     void (*open_menu)() = nullptr;           // Escape in game; null: nothing
     void (*open_level_refused)() = nullptr;  // the level's files can't be used
+    int (*any_open)() = nullptr;             // 1 while any dialog is open
 };
 extern InGame_Dialogs_Table InGame_Dialogs;
 

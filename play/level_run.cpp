@@ -10,7 +10,6 @@
 #include "content/path_file.h"
 #include "engine/gfx.h"
 #include "engine/sound.h"
-#include "gui/modal.h"
 #include "play/ingame_dialogs.h"
 #include "play/hud.h"
 #include "play/ingame_steps.h"
@@ -143,7 +142,7 @@ void Level_Start() {
     PcModForced1 = PcModForced2 = -1;
     Progress_Save_LastLevel();
     Step_Run(InGame_Steps.tutorial_tick);
-    if (!Modal_Active()) Step_Run(InGame_Dialogs.open_ready);
+    if (!(InGame_Dialogs.any_open && InGame_Dialogs.any_open())) Step_Run(InGame_Dialogs.open_ready);
     FirstFrame = 1;
 }
 

@@ -9,7 +9,7 @@
 #include "shell/log.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
-#include "play/ingame_frame.h"
+#include "gui/ingame_frame.h"
 #include "play/match.h"
 
 namespace {

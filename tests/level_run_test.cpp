@@ -9,7 +9,7 @@
 #include "engine/sound.h"
 #include "gui/modal.h"
 #include "play/hud.h"
-#include "play/ingame_frame.h"
+#include "gui/ingame_frame.h"
 #include "play/ingame_dialogs.h"
 #include "play/ingame_steps.h"
 #include "play/level_run.h"

@@ -1,5 +1,5 @@
 // The in-game screen frame.
-#include "play/ingame_frame.h"
+#include "gui/ingame_frame.h"
 #include "chain/chain_draw.h"
 #include "chain/chain_hooks.h"
 #include "chain/gobj.h"
