@@ -1,7 +1,7 @@
 # Content pipeline. orbivale_contentgen writes every content name of the manifest under its
 # relative name into ORBIVALE_CONTENT_OUT (drawn art, synthesized sounds, copied fonts and
 # level files), plus an .incbin assembly file and a registration table for it; those two
-# become the orbivale_content library. The generator reruns only when its own sources, the
+# become the orbivale_embedded library. The generator reruns only when its own sources, the
 # manifest or the files under content/data change.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_package(Threads REQUIRED)
@@ -13,15 +13,13 @@ set(EMBED_CPP ${CMAKE_BINARY_DIR}/content_embed.cpp)
 
 # In the sanitizer build the generator is instrumented too; it is a short-lived build tool
 # whose cairo patterns die with the process, so leak reports do not fail the build there.
-# The generator compiles the manifest and the content-folder mapping itself instead of
-# linking orbivale_core, so edits elsewhere in the game do not trigger a new content run.
+# The generator links only the floors it reads with: the ground (paths, log, text) and the
+# content readers (manifest, catalogue, numbers), with the engine's sound file names.
 file(GLOB CONTENTGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/contentgen/*.cpp)
-add_executable(orbivale_contentgen ${CONTENTGEN_SOURCES} ${CMAKE_SOURCE_DIR}/content/manifest.cpp ${CMAKE_SOURCE_DIR}/engine/sound_files.cpp
-  ${CMAKE_SOURCE_DIR}/shell/paths.cpp ${CMAKE_SOURCE_DIR}/shell/log.cpp ${CMAKE_SOURCE_DIR}/shell/utf8.cpp
-  ${CMAKE_SOURCE_DIR}/content/text_int.cpp ${CMAKE_SOURCE_DIR}/content/level_catalogue.cpp)
+add_executable(orbivale_contentgen ${CONTENTGEN_SOURCES})
 target_include_directories(orbivale_contentgen PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(orbivale_contentgen PRIVATE ${ORBIVALE_WARNINGS})
-target_link_libraries(orbivale_contentgen PRIVATE PkgConfig::CAIRO PkgConfig::FREETYPE PNG::PNG JPEG::JPEG PkgConfig::VORBIS Threads::Threads m)
+target_link_libraries(orbivale_contentgen PRIVATE orbivale_content PkgConfig::CAIRO PkgConfig::FREETYPE PNG::PNG JPEG::JPEG PkgConfig::VORBIS Threads::Threads m)
 
 file(GLOB_RECURSE CONTENT_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/data/*)
 set(CONTENT_FONTS /usr/share/fonts/truetype/cardo/Cardob101.ttf
@@ -35,9 +33,9 @@ add_custom_command(
   COMMENT "Generating the game content"
   VERBATIM)
 
-add_library(orbivale_content STATIC ${EMBED_ASM} ${EMBED_CPP})
+add_library(orbivale_embedded STATIC ${EMBED_ASM} ${EMBED_CPP})
 set_source_files_properties(${EMBED_ASM} PROPERTIES OBJECT_DEPENDS ${CONTENT_STAMP})
-target_link_libraries(orbivale_content PUBLIC orbivale_core)
+target_link_libraries(orbivale_embedded PUBLIC orbivale_shell)
 
 # Listening tool for the synthesised sounds.
 include(${CMAKE_SOURCE_DIR}/tools/contentgen/sound_tool.cmake)

@@ -5,7 +5,6 @@
 #include <iterator>
 
 Level_Catalogue Catalogue;
-int LevelsCount = 0;
 const char* const PackNames[PACKS_COUNT] = {"Neutral", "Water", "Ice", "Fire", "Precious"};
 const char* const LevelPacksFolder = ".\\data\\packs\\";
 

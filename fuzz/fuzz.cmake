@@ -1,8 +1,14 @@
 # libFuzzer targets, one per reader of outside bytes (clang only). Configure a build tree of
 # its own with CC=clang CXX=clang++ -DORBIVALE_FUZZ=ON -DORBIVALE_TESTS=OFF and build the
-# target fuzz_all; scripts/fuzz.sh does both and runs them. The game library is compiled with
-# coverage and the sanitizers; the content generator is not, so content is made at full speed.
-target_compile_options(orbivale_core PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+# target fuzz_all; scripts/fuzz.sh does both and runs them. The game's libraries are compiled
+# with coverage and the sanitizers; the content generator's own code is not, so content is made
+# at full speed (it links the instrumented readers, so it links the sanitizers' runtime too).
+foreach(lib ${ORBIVALE_FLOOR_LIBS})
+  target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+endforeach()
+foreach(tool orbivale_contentgen orbivale_soundwav orbivale_artsheet orbivale_fxsheet)
+  target_link_options(${tool} PRIVATE -fsanitize=address,undefined)
+endforeach()
 
 # Target name and its source; the image and sound targets share one source per kind, told
 # apart by the file ending they decode.

@@ -4,6 +4,8 @@
 # folders, on any include that the table below does not allow. Tests, benchmarks, fuzz targets,
 # tools and main.cpp may include anything. --pairs prints the count of includes per folder
 # pair instead (every pair, allowed or not), to show the dependencies as they stand.
+# --symbols BUILD_DIR checks the built floor libraries instead: no library may use a symbol
+# that only a floor above it defines (a call running up without an include).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +22,38 @@ declare -A ALLOWED=(
   [bot]="shell engine touch chain content play fx gui"
   [app]="shell engine touch chain content play fx gui bot"
 )
+
+FLOORS=(shell engine touch chain content play fx gui bot app)
+
+# Symbols each floor library leaves undefined that a higher floor's library defines.
+check_symbols() {
+  local dir=$1 tmp bad=0
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' RETURN
+  for f in "${FLOORS[@]}"; do
+    nm -C --defined-only "$dir/liborbivale_$f.a" | awk '$2 ~ /^[TDBRVW]$/ {$1 = ""; $2 = ""; print substr($0, 3)}' |
+      sort -u >"$tmp/def_$f"
+    nm -C -u "$dir/liborbivale_$f.a" | awk '{$1 = ""; print substr($0, 2)}' | sort -u >"$tmp/und_$f"
+  done
+  for ((i = 0; i < ${#FLOORS[@]}; i++)); do
+    for ((j = i + 1; j < ${#FLOORS[@]}; j++)); do
+      while IFS= read -r sym; do
+        echo "liborbivale_${FLOORS[i]}.a uses $sym, defined only above it in liborbivale_${FLOORS[j]}.a"
+        bad=$((bad + 1))
+      done < <(comm -12 "$tmp/und_${FLOORS[i]}" "$tmp/def_${FLOORS[j]}")
+    done
+  done
+  if [ $bad -gt 0 ]; then
+    echo "check-layers: $bad symbol(s) run up the floors"
+    return 1
+  fi
+  echo "check-layers: no floor library uses a symbol of a floor above it"
+}
+
+if [ "${1:-}" = "--symbols" ]; then
+  check_symbols "${2:?usage: check-layers.sh --symbols BUILD_DIR}"
+  exit
+fi
 
 pairs=0
 [ "${1:-}" = "--pairs" ] && pairs=1

@@ -10,6 +10,7 @@
 #include "shell/players.h"
 
 std::string PlayerNames[kConfigPlayers];
+int LevelsCount = 0;
 int PlayersCount = 10;
 int SlowPc = 0;
 float BgLight = 1.0f;
