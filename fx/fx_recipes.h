@@ -3,7 +3,7 @@
 // headings degrees. Burst sizes follow the frame rate, continuous trails the frame time, so
 // slow machines make fewer particles and the rate per second stays the same. A recipe whose
 // image is missing, or that meets a full pool, makes what it can and nothing more. The
-// recipes sit in namespace fx: the rest of the game calls them through play/fx_calls, whose
+// recipes sit in namespace fx: the rest of the game calls them through chain/fx_calls, whose
 // forwarding functions carry the same names.
 #pragma once
 #include <string>
