@@ -1,4 +1,5 @@
-// The settings text file config.txt in the save folder: KEY=value lines ending in "\r\n".
+// The settings text file config.txt in the save folder: KEY=value lines ending in "\r\n"
+// (a file edited by hand may end its lines in "\n" alone; it is read and kept as it is).
 // Read once at start-up; each setting is written through the moment it changes, by
 // replacing its value in the file (a key that is not in the file is never added).
 #pragma once
@@ -17,8 +18,8 @@ extern float BgLight;    // "BG_LIGHT", read and unused
 const std::string& Config_DefaultText();
 // Full path of config.txt.
 std::string Config_File();
-// Value of key in text: what follows the first line-start "key=" up to the next "\r";
-// "" when the key is missing or no "\r" follows.
+// Value of key in text: what follows the first line-start "key=" up to the line's break
+// ("\r\n", "\n" or "\r") or the end of the text; "" when the key is missing.
 std::string Config_GetValue(const std::string& text, const std::string& key);
 // Integer of a value: leading blanks, optional sign, then decimal digits, or "%" and binary
 // or "$" and hexadecimal digits, up to the first other character. 0 without digits;
@@ -33,8 +34,9 @@ std::string Config_FormatVolume(float volume);
 // names, CurrentPlayer, the current player's volumes, WindowedMode and LevelsCount.
 void Config_Load();
 // Replaces the value of the first line with key in config.txt and rewrites the file
-// atomically. Does nothing when the key is not in the file. Line breaks in value become
-// spaces (they would break the file apart).
+// atomically; every other byte, the line's own ending included, stays as it was. A key that
+// is not in the file is added as a line of its own, ended like the file's first line. Line
+// breaks in value become spaces (they would break the file apart).
 void Config_SetValue(const std::string& key, const std::string& value);
 // Back to the start values (tests).
 void Config_Reset();
