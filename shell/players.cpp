@@ -14,6 +14,12 @@ Players_Tables Players;
 int CurrentPlayer = 0;
 
 namespace {
+struct PlayersModule {
+    int batch = 0;       // nesting depth of Players_BatchBegin
+    size_t held_end = 0; // end of the furthest section saved during the batch, 0 none
+};
+PlayersModule g;
+
 struct Section {
     size_t offset, size;
     uint8_t* table; // in-memory table; every value is 4 bytes (int32 or real32)
@@ -59,6 +65,16 @@ bool Write_Image(size_t length) {
         if (s.offset + s.size <= length) Encode(s.table, s.size, image.data() + s.offset);
     }
     return Paths_WriteAtomic(Players_File(), image.data(), image.size());
+}
+
+// The file is rewritten whole from memory (the master copy) at its present length, or up to
+// end when that lies beyond it; a missing file is written complete.
+bool Write_Upto(size_t end) {
+    struct stat st;
+    size_t length = kPlayersFileSize;
+    if (stat(Players_File().c_str(), &st) == 0 && st.st_size >= 0)
+        length = std::min(static_cast<size_t>(st.st_size), kPlayersFileSize);
+    return Write_Image(std::max(length, end));
 }
 
 // Masks unknown bits out of every entry of a table; logs how many entries changed.
@@ -153,19 +169,32 @@ void Players_Load() {
 }
 
 bool Players_SaveSection(int section) {
-    Section s = Section_Of(section);
-    if (!s.table) {
-        Log_Line("config.bin: no section " + std::to_string(section));
+    return Players_SaveSections(section, 1);
+}
+
+bool Players_SaveSections(int first, int count) {
+    Section last = Section_Of(first + count - 1);
+    if (count < 1 || !Section_Of(first).table || !last.table) {
+        Log_Line("config.bin: no sections " + std::to_string(first) + " to " +
+                 std::to_string(first + count - 1));
         return false;
     }
-    // The file is rewritten whole from memory (the master copy) at its present length, or
-    // longer when this section lies beyond its end; a missing file is written complete.
-    struct stat st;
-    size_t length = kPlayersFileSize;
-    if (stat(Players_File().c_str(), &st) == 0 && st.st_size >= 0)
-        length = std::min(static_cast<size_t>(st.st_size), kPlayersFileSize);
-    length = std::max(length, s.offset + s.size);
-    return Write_Image(length);
+    if (g.batch > 0) {
+        g.held_end = std::max(g.held_end, last.offset + last.size);
+        return true;
+    }
+    return Write_Upto(last.offset + last.size);
+}
+
+void Players_BatchBegin() {
+    ++g.batch;
+}
+
+bool Players_BatchEnd() {
+    if (g.batch <= 0 || --g.batch > 0 || g.held_end == 0) return true;
+    size_t end = g.held_end;
+    g.held_end = 0;
+    return Write_Upto(end);
 }
 
 void Players_ResetSlot(int p) {
@@ -190,6 +219,7 @@ void Players_ResetSlot(int p) {
 void Players_Reset() {
     std::memset(&Players, 0, sizeof Players);
     CurrentPlayer = 0;
+    g = PlayersModule();
 }
 
 namespace {
