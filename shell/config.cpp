@@ -1,5 +1,6 @@
 // config.txt: the default text, key look-up, number conversion, loading and write-through.
 #include "shell/config.h"
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -16,24 +17,15 @@ float BgLight = 1.0f;
 
 namespace {
 // A settings file larger than this is not a settings file; only its start is read.
-constexpr long kConfigMaxBytes = 64L * 1024 * 1024;
+constexpr size_t kConfigMaxBytes = 64u * 1024 * 1024;
 
-bool Read_Text(const std::string& file, std::string& out, bool& whole) {
-    out.clear();
-    whole = true;
-    FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return false;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        out.append(buf, n);
-        if (static_cast<long>(out.size()) >= kConfigMaxBytes) {
-            whole = false;
-            break;
-        }
-    }
-    std::fclose(f);
-    return true;
+// Reads config.txt: false (the system's error in err) when it can't be opened or read; whole
+// false when only its first kConfigMaxBytes were read.
+bool Read_Text(const std::string& file, std::string& out, bool& whole, int& err) {
+    bool ok = Paths_ReadFile(file, out, kConfigMaxBytes + 1, &err);
+    whole = out.size() <= kConfigMaxBytes;
+    if (!whole) out.resize(kConfigMaxBytes);
+    return ok;
 }
 
 // Position of the value of key: just after the "=" of the first line that starts with
@@ -193,9 +185,18 @@ void Config_Load() {
     std::string file = Config_File();
     std::string text;
     bool whole = true;
-    if (!Read_Text(file, text, whole)) {
-        Paths_WriteAtomic(file, Config_DefaultText().data(), Config_DefaultText().size());
-        if (!Read_Text(file, text, whole)) text = Config_DefaultText();
+    int err = 0;
+    if (!Read_Text(file, text, whole, err)) {
+        // Only a missing file means a first start. One that is there but can't be read keeps
+        // the player's names and settings: it is left alone (Config_SetValue reads it again
+        // before any change and writes nothing while it can't).
+        if (err == ENOENT) {
+            Paths_WriteAtomic(file, Config_DefaultText().data(), Config_DefaultText().size());
+        } else {
+            Paths_ReadFailed(file, err);
+        }
+        text = Config_DefaultText();
+        whole = true;
     }
     if (!whole)
         Log_Line("config.txt is larger than " + std::to_string(kConfigMaxBytes) +
@@ -225,7 +226,8 @@ void Config_SetValue(const std::string& key, const std::string& value) {
     std::string file = Config_File();
     std::string text;
     bool whole = true;
-    if (!Read_Text(file, text, whole)) {
+    int err = 0;
+    if (!Read_Text(file, text, whole, err)) {
         Log_Line("config.txt can't be read; " + key + " not saved");
         return;
     }

@@ -31,10 +31,13 @@ float Config_Real(const std::string& value);
 // A volume as the file stores it: nine significant digits, trailing zeros kept ("%#.9g").
 std::string Config_FormatVolume(float volume);
 // Reads config.txt (writing the default text first when it is missing) into the player
-// names, CurrentPlayer, the current player's volumes, WindowedMode and LevelsCount.
+// names, CurrentPlayer, the current player's volumes, WindowedMode and LevelsCount. A file
+// that is there but can't be read is left alone (logged, reported to the failure hook) and
+// the default text's values are used.
 void Config_Load();
 // Replaces the value of the first line with key in config.txt and rewrites the file
-// atomically; every other byte, the line's own ending included, stays as it was. A key that
+// atomically; every other byte, the line's own ending included, stays as it was. Writes
+// nothing (logged) when the file can't be read whole at that moment. A key that
 // is not in the file is added as a line of its own, ended like the file's first line. Line
 // breaks in value become spaces (they would break the file apart).
 void Config_SetValue(const std::string& key, const std::string& value);

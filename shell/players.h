@@ -46,7 +46,11 @@ extern int CurrentPlayer;      // player slot 0..9 whose entries are in use
 
 // Reads config.bin section by section (a short file fills what it holds; values that would
 // break the game are clamped with a log line). When the file is missing: FirstRun = 1, every
-// slot is reset, volumes 0.9 / 0.9 / 1, and the complete file is written.
+// slot is reset, volumes 0.9 / 0.9 / 1, and the complete file is written. When it is there
+// but can't be read: the same values in memory only, FirstRun = 0, and the file is never
+// written in this run. When a rewrite would not give back the bytes read (a longer file,
+// clamped values), they are first kept as "config.bin.bad". Read failures and damage are
+// logged and reported to the failure hook (Paths_ReportFailure).
 void Players_Load();
 // Writes section 0..21 from memory. The whole file is replaced atomically; it keeps its
 // length unless the section lies beyond its end, which extends it. False (logged) on error.
