@@ -87,9 +87,9 @@ void Hs_Draw() {
     Dlg.buttons.Draw_All();
 }
 
+// All ten entries in one write of the players file.
 void Save_All() {
-    for (int i = 0; i < HS_ENTRIES; ++i)
-        Players_SaveSection(HS_FIRST_SECTION + i);
+    Players_SaveSections(HS_FIRST_SECTION, HS_ENTRIES);
 }
 
 // The reset-scores box's "yes": the player asked for an empty table, so it is kept empty

@@ -63,8 +63,9 @@ void Nodes_From_Tables(bool enable) {
     Hide_Arrows();
 }
 
-void Save(int section) {
-    Players_SaveSection(section);
+// A route taken changes the route bits and the successor: both sections in one write.
+void Save_Route() {
+    Players_SaveSections(kSectionRoutes, kSectionSuccessor - kSectionRoutes + 1);
 }
 
 // Takes branch `branch` of crossroad b, leading to level u.
@@ -72,9 +73,8 @@ void Take_Branch(int b, int branch, int u) {
     LCM_Select(u);
     LCM_Show(u);
     Routes(b) |= 1 << branch;
-    Save(kSectionRoutes);
     Successor(b) = u;
-    Save(kSectionSuccessor);
+    Save_Route();
 }
 
 // The centre of a node: its position plus half its default image.
@@ -186,7 +186,8 @@ void LCM_FreshEntry() {
     LCM_Select(LCM_Valid(crt) ? crt : 0);
 }
 
-void LCM_AfterWin() {
+namespace {
+void After_Win() {
     int c = LevelCrt - 1;
     Nodes_From_Tables(false);
     if (!LCM_Valid(c)) {
@@ -206,7 +207,7 @@ void LCM_AfterWin() {
         Log_Line("pack end, going to level " + std::to_string(b));
         if (!LCM_Valid(b)) return;
         Successor(b) = -1;
-        Save(kSectionSuccessor);
+        Players_SaveSection(kSectionSuccessor);
     }
     const LevelInfo& e = Entry(b);
     if (e.flags & LEVEL_FLAG_CROSSROAD)
@@ -219,6 +220,14 @@ void LCM_AfterWin() {
         Dlg_OpenCity(LCM.city);
     }
 }
+} // namespace
+
+// The treasure, a pack end's successor and the route taken: one write of the players file.
+void LCM_AfterWin() {
+    Players_BatchBegin();
+    After_Win();
+    Players_BatchEnd();
+}
 
 void LCM_NodeUp(GUIBtn* btn) {
     if (btn && btn->custom_data1 != LCM.selected) LCM_Select(btn->custom_data1);
@@ -229,9 +238,8 @@ void LCM_ArrowUp(GUIBtn* btn) {
     int b = LCM.arrow_crossroad;
     if (!LCM_Valid(u) || !LCM_Valid(b) || btn->custom_data2 < 0 || btn->custom_data2 >= kMaxBranches) return;
     Routes(b) |= 1 << btn->custom_data2;
-    Save(kSectionRoutes);
     Successor(b) = u;
-    Save(kSectionSuccessor);
+    Save_Route();
     for (int id = MAP_ARROW_FIRST; id <= MAP_ARROW_LAST; ++id) {
         GUIBtn* a = LCM.btn[id];
         if (a == btn || (a->states & BTN_HIDDEN)) continue;

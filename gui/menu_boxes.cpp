@@ -227,10 +227,10 @@ void Dlg_OpenNameInUse() {
 void Dlg_OpenUserDeleted() {
     Open_Ok(6, TxtMessages[15], Reopen_Players_Selection);
 }
-void Dlg_OpenSaveFailed() {
+void Dlg_OpenSaveFailed(const std::string& text) {
     g_paused_under_notice = Paused;
     Paused = 1;
-    Open_Ok(4, TxtSaveFailed, Notice_Done);
+    Open_Ok(4, text, Notice_Done);
 }
 void Dlg_OpenResetScores() {
     Modal_Open(Reset_Setup, Keys_Then_Buttons<Reset_No, Reset_Yes>, Reset_Draw, 1);

@@ -3,6 +3,7 @@
 // menu) and the menus' boxes (quit, continue, welcome, hints toggled, name in use, user
 // deleted, reset scores, save failed).
 #pragma once
+#include <string>
 
 // Level run.
 void Dlg_OpenReady();
@@ -27,8 +28,9 @@ void Dlg_OpenHintsToggled();
 void Dlg_OpenNameInUse();
 void Dlg_OpenUserDeleted();
 void Dlg_OpenResetScores();
-// Progress can't be kept (the save folder can't be written): one "OK" box over any screen.
-void Dlg_OpenSaveFailed();
+// A settings file can't be written or read, or was damaged (text says which): one "OK" box
+// over any screen.
+void Dlg_OpenSaveFailed(const std::string& text);
 
 // Tip drawn for the last level-complete dialog, 0..14.
 int Dlg_TipIndex();

@@ -22,6 +22,10 @@ namespace {
 constexpr int kOffsetX = 5, kOffsetY = 43;
 constexpr int kSectionHints = 5, kSectionHintsOff = 11;
 constexpr int kHintDone = 0x03; // shown and suppressed
+// While a knob is held, its volume reaches the settings files at most this often (game time,
+// ms); the rest of the time at once.
+constexpr float kStoreEveryMs = 250;
+constexpr int kSliderCount = 3;
 
 struct Slider_Info {
     int id, x, y;
@@ -29,7 +33,7 @@ struct Slider_Info {
     int section;
     float* table;
 };
-const Slider_Info kSliders[3] = {
+const Slider_Info kSliders[kSliderCount] = {
     {OPT_SLIDER_FX, 91, 197, "FX_VOL", 6, Players.fx_volume},
     {OPT_SLIDER_MUSIC, 91, 129, "MUSIC_VOL", 7, Players.music_volume},
     {OPT_SLIDER_AMBIENT, 91, 264, "AMBIENT_VOL", 8, Players.ambient_volume},
@@ -38,6 +42,8 @@ const Slider_Info kSliders[3] = {
 struct Options_Window {
     TImage* bg = nullptr;
     int x = 0, y = 0;
+    bool unsaved[kSliderCount] = {}; // the slider's volume changed in memory, not yet in the files
+    float unsaved_ms = 0;            // game time since the files last caught up
 };
 Options_Window g;
 
@@ -47,31 +53,64 @@ int Player() {
 GUIBtn* Find(int id) {
     return Dlg.buttons.Find(id);
 }
-const Slider_Info* Slider_Of(const GUIBtn* b) {
-    for (const Slider_Info& s : kSliders)
-        if (b && s.id == b->id) return &s;
-    return nullptr;
+int Slider_Index(const GUIBtn* b) {
+    for (int i = 0; i < kSliderCount; ++i)
+        if (b && kSliders[i].id == b->id) return i;
+    return -1;
+}
+
+// Writes every volume changed since the last write, each to config.txt and config.bin.
+void Sliders_Save() {
+    for (int i = 0; i < kSliderCount; ++i) {
+        if (!g.unsaved[i]) continue;
+        const Slider_Info& s = kSliders[i];
+        Config_SetValue(s.key, Config_FormatVolume(s.table[Player()]));
+        Players_SaveSection(s.section);
+        g.unsaved[i] = false;
+    }
+    g.unsaved_ms = 0;
+}
+
+// Unsaved volumes are written once no knob is held any more (released, or the pointer left
+// the knob), and every kStoreEveryMs while one is, so a drag does not rewrite both files on
+// every frame.
+void Sliders_Tick() {
+    bool unsaved = false, held = false;
+    for (int i = 0; i < kSliderCount; ++i) {
+        unsaved = unsaved || g.unsaved[i];
+        const GUIBtn* b = Find(kSliders[i].id);
+        held = held || (b && (b->states & BTN_PRESSED));
+    }
+    if (!unsaved) return;
+    g.unsaved_ms += FrameTime;
+    if (!held || g.unsaved_ms >= kStoreEveryMs) Sliders_Save();
 }
 
 void Close(GUIBtn*) {
+    Sliders_Save();
     Modal_Close();
 }
 
-// The knob's place is the volume: its left end 0, its right end 1. Written through at once,
-// so the sound manager plays at the new volume from the next frame on.
-void Slider_Store(GUIBtn* b) {
-    const Slider_Info* s = Slider_Of(b);
-    if (!s) return;
+// The knob's place is the volume: its left end 0, its right end 1. Memory changes at once,
+// so the sound manager plays at the new volume from the next frame on; the files follow
+// (also when the value stays, so the config.txt mirror catches up with config.bin).
+void Slider_Set(GUIBtn* b) {
+    int i = Slider_Index(b);
+    if (i < 0) return;
     int span = b->slider_x_max - b->slider_x_min;
     float v = span > 0 ? static_cast<float>(b->x - b->slider_x_min) / static_cast<float>(span) : 0.0f;
     if (v < 0) v = 0;
     if (v > 1) v = 1;
-    s->table[Player()] = v;
-    Config_SetValue(s->key, Config_FormatVolume(v));
-    Players_SaveSection(s->section);
+    kSliders[i].table[Player()] = v;
+    g.unsaved[i] = true;
 }
 void Slider_Move(GUIBtn* b) {
-    if (b->states2 & BTN_DRAGGING) Slider_Store(b);
+    if (b->states2 & BTN_DRAGGING) Slider_Set(b);
+}
+// Released on the knob (or pressed with the keyboard): the volume is written at once.
+void Slider_Up(GUIBtn* b) {
+    Slider_Set(b);
+    Sliders_Save();
 }
 
 void Setup();
@@ -84,14 +123,14 @@ void Toggle_Fullscreen(GUIBtn*) {
 void Toggle_Hints(GUIBtn*) {
     int p = Player();
     Players.hints_off[p] = Players.hints_off[p] == 1 ? 0 : 1;
-    Players_SaveSection(kSectionHintsOff);
     bool off = Players.hints_off[p] == 1;
     if (GUIBtn* b = Find(OPT_BTN_HINTS)) b->caption = TxtHintToggle[off ? 1 : 0];
     for (int h = 0; h < kPlayerHints; ++h) {
         int32_t& f = Players.hint_flags[p * kPlayerHints + h];
         f = off ? (f | kHintDone) : (f & ~kHintDone);
     }
-    Players_SaveSection(kSectionHints);
+    // The hint flags and the switch in one write (the sections between are unchanged).
+    Players_SaveSections(kSectionHints, kSectionHintsOff - kSectionHints + 1);
     Dlg_OpenHintsToggled();
 }
 
@@ -113,7 +152,7 @@ void Build() {
     l.Add(Opt_Small_Create(OPT_BTN_CREDITS, 0, 0, Credits));
     l.Add(Opt_Small_Create(OPT_BTN_HELP, 0, 0, Help));
     for (const Slider_Info& s : kSliders)
-        l.Add(Opt_Slider_Create(s.id, 0, 0, Slider_Store, Slider_Move));
+        l.Add(Opt_Slider_Create(s.id, 0, 0, Slider_Up, Slider_Move));
     GUIBtn* check = l.Add(Opt_Check_Create(OPT_CHECK_FULLSCREEN, 0, 0, nullptr));
     check->states |= BTN_DISABLED;
 }
@@ -129,6 +168,7 @@ void Place(int id, int dx, int dy) {
 }
 
 void Setup() {
+    Sliders_Save(); // a change the last window left behind, before its knobs are rebuilt
     Build();
     g.x = ScreenCenterX - Gfx_ImageWidth(g.bg) / 2 + kOffsetX;
     g.y = ScreenCenterY - Gfx_ImageHeight(g.bg) / 2 + kOffsetY;
@@ -156,6 +196,7 @@ void Setup() {
 void Update() {
     if (Key_Hit(VK_ESCAPE)) return Close(nullptr);
     Dlg.buttons.Update_All();
+    Sliders_Tick();
 }
 
 void Draw() {

@@ -27,7 +27,8 @@ namespace {
 constexpr int kOffsetY = 45;
 constexpr int kEntryFont = 2;
 constexpr int kSfxNameInUse = 13; // ".\sounds\wop1.ogg"
-const int kProgressSections[] = {0, 1, 2, 3, 4, 5, 9, 10, 11};
+// Sections 0 (level states) to 11 (hints switch) hold a slot's progress.
+constexpr int kProgressFirst = 0, kProgressCount = 12;
 
 struct Player_Window {
     TImage* bg = nullptr;
@@ -232,7 +233,6 @@ int PlayerDialog_Editing() {
 
 void Player_ClearProgress(int p) {
     Players_ResetSlot(p);
-    for (int s : kProgressSections)
-        Players_SaveSection(s);
+    Players_SaveSections(kProgressFirst, kProgressCount);
     Step_Run(InGame_Steps.match_files_delete);
 }

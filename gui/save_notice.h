@@ -1,6 +1,8 @@
 // Telling the player that progress can't be kept: the first write into the save folder that
-// fails (read-only folder, a file where the folder should be, a full or failing disk) is
-// logged and, at the next frame the dialog slot is free, shown in a box, once per run.
+// fails (read-only folder, a file where the folder should be, a full or failing disk), a
+// settings file that is there but can't be read, or one that was damaged is logged and, at
+// the next frame the dialog slot is free, shown in a box, once per kind and run. Failures
+// that wait together share one box.
 #pragma once
 #include <string>
 

@@ -129,12 +129,9 @@ void Tutorial_SetFlags(int id, int bits) {
     int32_t* f = Flags_Of(id);
     if (!f) return;
     *f |= bits;
-    Players_SaveSection(kSectionHints);
     int pair = Tutorials[id].tut_pair;
-    if (int32_t* p = Flags_Of(pair)) {
-        *p |= bits;
-        Players_SaveSection(kSectionHints);
-    }
+    if (int32_t* p = Flags_Of(pair)) *p |= bits;
+    Players_SaveSection(kSectionHints);
 }
 
 int Tutorial_OpenHint() {

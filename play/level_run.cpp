@@ -148,7 +148,10 @@ void Level_Start() {
 
 void Level_Leave() {}
 
+// A won level saves its progress, and the level map it opens saves a treasure and a route
+// taken: one write of the players file for all of them.
 void Level_MarkComplete() {
+    Players_BatchBegin();
     Progress_Or(LevelCrt - 1, kLevelCompleteBits);
     if (const LevelInfo* info = Level_Info(LevelCrt))
         for (int i = 0; i < info->reveals_count && i < LEVEL_REVEALS_MAX; ++i)
@@ -158,6 +161,7 @@ void Level_MarkComplete() {
     MatchInProgress = 1;
     Screen_Set(2);
     if (LevelCrt > LevelsCount) Screen_Set(0);
+    Players_BatchEnd();
 }
 
 std::string Board_ImageName(int pack_id, int board_id) {

@@ -1,5 +1,6 @@
 // config.txt: the default text, key look-up, number conversion, loading and write-through.
 #include "shell/config.h"
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -17,29 +18,21 @@ float BgLight = 1.0f;
 
 namespace {
 // A settings file larger than this is not a settings file; only its start is read.
-constexpr long kConfigMaxBytes = 64L * 1024 * 1024;
+constexpr size_t kConfigMaxBytes = 64u * 1024 * 1024;
 
-bool Read_Text(const std::string& file, std::string& out, bool& whole) {
-    out.clear();
-    whole = true;
-    FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return false;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        out.append(buf, n);
-        if (static_cast<long>(out.size()) >= kConfigMaxBytes) {
-            whole = false;
-            break;
-        }
-    }
-    std::fclose(f);
-    return true;
+// Reads config.txt: false (the system's error in err) when it can't be opened or read; whole
+// false when only its first kConfigMaxBytes were read.
+bool Read_Text(const std::string& file, std::string& out, bool& whole, int& err) {
+    bool ok = Paths_ReadFile(file, out, kConfigMaxBytes + 1, &err);
+    whole = out.size() <= kConfigMaxBytes;
+    if (!whole) out.resize(kConfigMaxBytes);
+    return ok;
 }
 
 // Position of the value of key: just after the "=" of the first line that starts with
 // key + "=", or npos. Only line starts count, so a player name that happens to contain
-// "PLAYER1=" can't be mistaken for the PLAYER1 line.
+// "PLAYER1=" can't be mistaken for the PLAYER1 line. A line ends at "\r\n", "\n" or "\r", so
+// a file saved by an editor with other line ends reads the same.
 size_t Value_Start(const std::string& text, const std::string& key) {
     if (key.empty()) return std::string::npos;
     std::string pattern = key + "=";
@@ -47,10 +40,23 @@ size_t Value_Start(const std::string& text, const std::string& key) {
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3; // a byte-order mark from an editor
     while (at != std::string::npos && at < text.size()) {
         if (text.compare(at, pattern.size(), pattern) == 0) return at + pattern.size();
-        at = text.find('\n', at);
+        at = text.find_first_of("\r\n", at);
         if (at != std::string::npos) ++at;
     }
     return std::string::npos;
+}
+
+// End of the value that starts at start: its line break, or the end of a last line without one.
+size_t Value_End(const std::string& text, size_t start) {
+    size_t end = text.find_first_of("\r\n", start);
+    return end == std::string::npos ? text.size() : end;
+}
+
+// The line break the file uses (that of its first line), for a line that has to be added.
+std::string Line_Break(const std::string& text) {
+    size_t at = text.find_first_of("\r\n");
+    if (at == std::string::npos || text.compare(at, 2, "\r\n") == 0) return "\r\n";
+    return text.substr(at, 1);
 }
 
 int Digit_Value(char c) {
@@ -119,9 +125,7 @@ std::string Config_File() {
 std::string Config_GetValue(const std::string& text, const std::string& key) {
     size_t start = Value_Start(text, key);
     if (start == std::string::npos) return "";
-    size_t end = text.find('\r', start);
-    if (end == std::string::npos) return "";
-    return text.substr(start, end - start);
+    return text.substr(start, Value_End(text, start) - start);
 }
 
 int Config_Int(const std::string& value) {
@@ -182,9 +186,18 @@ void Config_Load() {
     std::string file = Config_File();
     std::string text;
     bool whole = true;
-    if (!Read_Text(file, text, whole)) {
-        Paths_WriteAtomic(file, Config_DefaultText().data(), Config_DefaultText().size());
-        if (!Read_Text(file, text, whole)) text = Config_DefaultText();
+    int err = 0;
+    if (!Read_Text(file, text, whole, err)) {
+        // Only a missing file means a first start. One that is there but can't be read keeps
+        // the player's names and settings: it is left alone (Config_SetValue reads it again
+        // before any change and writes nothing while it can't).
+        if (err == ENOENT) {
+            Paths_WriteAtomic(file, Config_DefaultText().data(), Config_DefaultText().size());
+        } else {
+            Paths_ReadFailed(file, err);
+        }
+        text = Config_DefaultText();
+        whole = true;
     }
     if (!whole)
         Log_Line("config.txt is larger than " + std::to_string(kConfigMaxBytes) +
@@ -214,7 +227,8 @@ void Config_SetValue(const std::string& key, const std::string& value) {
     std::string file = Config_File();
     std::string text;
     bool whole = true;
-    if (!Read_Text(file, text, whole)) {
+    int err = 0;
+    if (!Read_Text(file, text, whole, err)) {
         Log_Line("config.txt can't be read; " + key + " not saved");
         return;
     }
@@ -230,14 +244,13 @@ void Config_SetValue(const std::string& key, const std::string& value) {
     if (start == std::string::npos) {
         // A hand-edited or damaged file without the key: add its line rather than lose the value.
         Log_Line("config.txt has no " + key + " line; it is added");
+        std::string br = Line_Break(text);
         out = text;
-        if (!out.empty() && out.back() != '\n') out += "\r\n";
-        out += key + "=" + clean + "\r\n";
+        if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += br;
+        out += key + "=" + clean + br;
     } else {
-        size_t end = text.find('\r', start);
-        // A last line without a line break: replaced to the end and ended, so it reads back.
-        std::string rest = end == std::string::npos ? "\r\n" : text.substr(end);
-        out = text.substr(0, start) + clean + rest;
+        // Everything but the value stays as it was, the line's own ending (or its lack) too.
+        out = text.substr(0, start) + clean + text.substr(Value_End(text, start));
     }
     Paths_WriteAtomic(file, out.data(), out.size());
 }

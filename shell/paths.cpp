@@ -14,14 +14,18 @@ namespace {
 long System_Write(int fd, const void* bytes, size_t size) {
     return static_cast<long>(write(fd, bytes, size));
 }
+long System_Read(int fd, void* bytes, size_t size) {
+    return static_cast<long>(read(fd, bytes, size));
+}
 
 struct PathsModule {
     std::string save_dir;
     std::string content_dir; // empty until set or looked up
     Paths_WriteFn write_fn = System_Write;
+    Paths_ReadFn read_fn = System_Read;
     Paths_FailureFn failure_fn = nullptr;
     int failures = 0;
-    bool told = false;       // the failure hook has been called since it was installed
+    int told = 0;            // bit per Paths_Failure kind reported since the hook was installed
     std::string last_failed; // the file of the last failure logged, so a retry loop logs once
 };
 PathsModule& P() {
@@ -131,11 +135,31 @@ bool Write_Failed(const std::string& file, int err) {
     if (m.last_failed != file) Log_Line("Can't write " + file + ": " + std::strerror(err));
     m.last_failed = file;
     ++m.failures;
-    if (!m.told && m.failure_fn) {
-        m.told = true;
-        m.failure_fn(file);
-    }
+    Paths_ReportFailure(file, PATHS_WRITE_FAILED);
     return false;
+}
+
+// Reads at most limit bytes of file into out (a string or a byte vector); 0 or the error.
+template <typename Buffer> int Read_Into(const std::string& file, Buffer& out, size_t limit) {
+    out.clear();
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    char buf[65536];
+    int err = 0;
+    while (out.size() < limit) {
+        long n = P().read_fn(fd, buf, std::min(sizeof buf, limit - out.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno != 0 ? errno : EIO;
+        if (n <= 0) break;
+        out.insert(out.end(), buf, buf + n);
+    }
+    close(fd);
+    return err;
+}
+
+bool Read_Result(int err, int* error) {
+    if (error) *error = err;
+    return err == 0;
 }
 
 // Makes a finished rename durable: the folder's entry is flushed too.
@@ -152,27 +176,33 @@ void Sync_Folder(const std::string& file) {
 void Paths_SetWriteFn(Paths_WriteFn fn) {
     P().write_fn = fn ? fn : System_Write;
 }
+void Paths_SetReadFn(Paths_ReadFn fn) {
+    P().read_fn = fn ? fn : System_Read;
+}
 void Paths_SetFailureFn(Paths_FailureFn fn) {
     P().failure_fn = fn;
-    P().told = false;
+    P().told = 0;
+}
+void Paths_ReportFailure(const std::string& file, int kind) {
+    PathsModule& m = P();
+    if (kind < 0 || kind >= PATHS_FAILURE_KINDS || (m.told & (1 << kind)) || !m.failure_fn) return;
+    m.told |= 1 << kind;
+    m.failure_fn(file, kind);
+}
+void Paths_ReadFailed(const std::string& file, int err) {
+    Log_Line("Can't read " + file + ": " + std::strerror(err) +
+             "; it is left as it is and defaults are used");
+    Paths_ReportFailure(file, PATHS_READ_FAILED);
 }
 int Paths_WriteFailures() {
     return P().failures;
 }
 
-bool Paths_ReadFile(const std::string& file, std::vector<uint8_t>& out, size_t limit) {
-    out.clear();
-    FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return false;
-    uint8_t buf[65536];
-    while (out.size() < limit) {
-        size_t n = std::fread(buf, 1, std::min(sizeof buf, limit - out.size()), f);
-        if (n == 0) break;
-        out.insert(out.end(), buf, buf + n);
-    }
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+bool Paths_ReadFile(const std::string& file, std::vector<uint8_t>& out, size_t limit, int* error) {
+    return Read_Result(Read_Into(file, out, limit), error);
+}
+bool Paths_ReadFile(const std::string& file, std::string& out, size_t limit, int* error) {
+    return Read_Result(Read_Into(file, out, limit), error);
 }
 
 bool Paths_WriteAtomic(const std::string& file, const void* bytes, size_t size) {

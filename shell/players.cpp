@@ -2,6 +2,7 @@
 // that keep a damaged file from breaking the game.
 #include "shell/players.h"
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <sys/stat.h>
@@ -14,6 +15,14 @@ Players_Tables Players;
 int CurrentPlayer = 0;
 
 namespace {
+struct PlayersModule {
+    int batch = 0;                // nesting depth of Players_BatchBegin
+    size_t held_end = 0;          // end of the furthest section saved during the batch, 0 none
+    bool left_alone = false;      // the file could not be read (or set aside): it is not written
+    bool said_left_alone = false; // the log line about it was written
+};
+PlayersModule g;
+
 struct Section {
     size_t offset, size;
     uint8_t* table; // in-memory table; every value is 4 bytes (int32 or real32)
@@ -52,13 +61,42 @@ void Encode(const uint8_t* table, size_t bytes, uint8_t* out) {
     }
 }
 
-bool Write_Image(size_t length) {
+// The file's bytes from memory, cut at length (a section the cut goes through keeps the part
+// before it, as a file cut short by a crash holds it).
+std::vector<uint8_t> Build_Image(size_t length) {
     std::vector<uint8_t> image(length, 0);
+    std::vector<uint8_t> section;
     for (int k = 0; k < kPlayersSections; ++k) {
         Section s = Section_Of(k);
-        if (s.offset + s.size <= length) Encode(s.table, s.size, image.data() + s.offset);
+        if (s.offset >= length) continue;
+        section.assign(s.size, 0);
+        Encode(s.table, s.size, section.data());
+        std::copy_n(section.begin(), std::min(s.size, length - s.offset),
+                    image.begin() + static_cast<long>(s.offset));
     }
+    return image;
+}
+
+bool Write_Image(size_t length) {
+    std::vector<uint8_t> image = Build_Image(length);
     return Paths_WriteAtomic(Players_File(), image.data(), image.size());
+}
+
+// The file is rewritten whole from memory (the master copy) at its present length, or up to
+// end when that lies beyond it; a missing file is written complete. Never over a file that
+// could not be read: memory holds defaults then, not the player's progress.
+bool Write_Upto(size_t end) {
+    if (g.left_alone) {
+        if (!g.said_left_alone)
+            Log_Line("config.bin was not read, so it is not written: progress of this run is not kept");
+        g.said_left_alone = true;
+        return false;
+    }
+    struct stat st;
+    size_t length = kPlayersFileSize;
+    if (stat(Players_File().c_str(), &st) == 0 && st.st_size >= 0)
+        length = std::min(static_cast<size_t>(st.st_size), kPlayersFileSize);
+    return Write_Image(std::max(length, end));
 }
 
 // Masks unknown bits out of every entry of a table; logs how many entries changed.
@@ -107,15 +145,29 @@ void Validate() {
         Log_Line("config.bin: " + std::to_string(fixed) + " high-score entries name no player, emptied");
 }
 
-void Create_Defaults() {
-    FirstRun = 1;
+void Default_Tables() {
     for (int p = 0; p < kPlayerSlots; ++p) {
         Players_ResetSlot(p);
         Players.fx_volume[p] = 0.9f;
         Players.music_volume[p] = 0.9f;
         Players.ambient_volume[p] = 1.0f;
     }
-    Write_Image(kPlayersFileSize);
+}
+
+// A rewrite from memory must give back the bytes that were read. When it would not (a file
+// longer than the layout, values the checks changed), the bytes read are kept in
+// "config.bin.bad" before anything new is written; when even that copy can't be written, the
+// file is left alone for this run.
+void Keep_Damaged(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() <= kPlayersFileSize && Build_Image(bytes.size()) == bytes) return;
+    std::string bad = Players_File() + ".bad";
+    if (!Paths_WriteAtomic(bad, bytes.data(), bytes.size())) {
+        Log_Line("config.bin is damaged and no copy of it can be kept; it is left as it is");
+        g.left_alone = true;
+        return;
+    }
+    Log_Line("config.bin is damaged: what could be read is used, and the file is kept as " + bad);
+    Paths_ReportFailure(Players_File(), PATHS_FILE_DAMAGED);
 }
 } // namespace
 
@@ -131,9 +183,23 @@ size_t Players_SectionSize(int section) {
 }
 
 void Players_Load() {
+    g.left_alone = false;
+    g.said_left_alone = false;
     std::vector<uint8_t> bytes;
-    if (!Paths_ReadFile(Players_File(), bytes, kPlayersFileSize + 1)) {
-        Create_Defaults();
+    int err = 0;
+    if (!Paths_ReadFile(Players_File(), bytes, kPlayersFileSize + 1, &err)) {
+        Default_Tables();
+        if (err == ENOENT) { // the first start
+            FirstRun = 1;
+            Write_Image(kPlayersFileSize);
+            return;
+        }
+        // There but unreadable (an I/O error, no permission, a folder): the player's progress
+        // may still be whole on the disk, so play goes on with defaults in memory and the file
+        // is never written over in this run.
+        Paths_ReadFailed(Players_File(), err);
+        FirstRun = 0;
+        g.left_alone = true;
         return;
     }
     FirstRun = 0;
@@ -150,22 +216,36 @@ void Players_Load() {
         Decode(bytes.data() + s.offset, n, s.table);
     }
     Validate();
+    Keep_Damaged(bytes);
 }
 
 bool Players_SaveSection(int section) {
-    Section s = Section_Of(section);
-    if (!s.table) {
-        Log_Line("config.bin: no section " + std::to_string(section));
+    return Players_SaveSections(section, 1);
+}
+
+bool Players_SaveSections(int first, int count) {
+    Section last = Section_Of(first + count - 1);
+    if (count < 1 || !Section_Of(first).table || !last.table) {
+        Log_Line("config.bin: no sections " + std::to_string(first) + " to " +
+                 std::to_string(first + count - 1));
         return false;
     }
-    // The file is rewritten whole from memory (the master copy) at its present length, or
-    // longer when this section lies beyond its end; a missing file is written complete.
-    struct stat st;
-    size_t length = kPlayersFileSize;
-    if (stat(Players_File().c_str(), &st) == 0 && st.st_size >= 0)
-        length = std::min(static_cast<size_t>(st.st_size), kPlayersFileSize);
-    length = std::max(length, s.offset + s.size);
-    return Write_Image(length);
+    if (g.batch > 0) {
+        g.held_end = std::max(g.held_end, last.offset + last.size);
+        return true;
+    }
+    return Write_Upto(last.offset + last.size);
+}
+
+void Players_BatchBegin() {
+    ++g.batch;
+}
+
+bool Players_BatchEnd() {
+    if (g.batch <= 0 || --g.batch > 0 || g.held_end == 0) return true;
+    size_t end = g.held_end;
+    g.held_end = 0;
+    return Write_Upto(end);
 }
 
 void Players_ResetSlot(int p) {
@@ -190,6 +270,7 @@ void Players_ResetSlot(int p) {
 void Players_Reset() {
     std::memset(&Players, 0, sizeof Players);
     CurrentPlayer = 0;
+    g = PlayersModule();
 }
 
 namespace {

@@ -46,11 +46,24 @@ extern int CurrentPlayer;      // player slot 0..9 whose entries are in use
 
 // Reads config.bin section by section (a short file fills what it holds; values that would
 // break the game are clamped with a log line). When the file is missing: FirstRun = 1, every
-// slot is reset, volumes 0.9 / 0.9 / 1, and the complete file is written.
+// slot is reset, volumes 0.9 / 0.9 / 1, and the complete file is written. When it is there
+// but can't be read: the same values in memory only, FirstRun = 0, and the file is never
+// written in this run. When a rewrite would not give back the bytes read (a longer file,
+// clamped values), they are first kept as "config.bin.bad". Read failures and damage are
+// logged and reported to the failure hook (Paths_ReportFailure).
 void Players_Load();
 // Writes section 0..21 from memory. The whole file is replaced atomically; it keeps its
 // length unless the section lies beyond its end, which extends it. False (logged) on error.
 bool Players_SaveSection(int section);
+// Writes sections first .. first + count - 1 in one rewrite of the file, for a change that
+// touches several sections at once (one event, one write). False (logged) on error.
+bool Players_SaveSections(int first, int count);
+// Between Begin and End (nestable) section saves are held and the outermost End writes the
+// file once, when anything was saved: one event whose steps save several sections through
+// different modules (a won level: progress, treasure, route) writes the file once. A held
+// save returns true; End returns false (logged) when its write fails.
+void Players_BatchBegin();
+bool Players_BatchEnd();
 // Fresh progress for slot p: level 0 open, everything else 0, successors -1. Memory only.
 void Players_ResetSlot(int p);
 // Byte offset and size of a section (0 size for an unknown section).
@@ -58,7 +71,7 @@ size_t Players_SectionOffset(int section);
 size_t Players_SectionSize(int section);
 // Full path of config.bin.
 std::string Players_File();
-// All tables zero and CurrentPlayer 0 (tests; the start-up values before loading).
+// All tables zero, CurrentPlayer 0, nothing held (tests; the start-up values before loading).
 void Players_Reset();
 
 // The current player's volumes (0..1), safe for any CurrentPlayer.

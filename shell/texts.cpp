@@ -15,6 +15,8 @@ std::string TxtChain;
 std::string TxtApproaching;
 std::string TxtPressKey;
 std::string TxtSaveFailed;
+std::string TxtReadFailed;
+std::string TxtFileDamaged;
 std::string TxtLevelRefused;
 std::string TxtMainMenu[TxtMainMenuCount];
 std::string TxtInGameButton[TxtInGameButtonCount];
@@ -51,6 +53,8 @@ void Texts_Init() {
     TxtPressKey = "press any key to continue...";
     TxtLevelRefused = "This level's files are missing or damaged, so it can't be played.";
     TxtSaveFailed = "The save folder can't be written: you can play on, but progress won't be kept.";
+    TxtReadFailed = "The saved settings can't be read: you can play on, but progress won't be kept.";
+    TxtFileDamaged = "The saved progress was damaged: play goes on with what could be read.";
     for (std::string& s : TxtMainMenu)
         s.clear();
     TxtMainMenu[0] = "Play";

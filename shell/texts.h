@@ -18,6 +18,8 @@ extern std::string TxtChain;        // chain label
 extern std::string TxtApproaching;  // city screen
 extern std::string TxtPressKey;     // city screen
 extern std::string TxtSaveFailed;   // notice when the save folder can't be written
+extern std::string TxtReadFailed;   // notice when a settings file is there but can't be read
+extern std::string TxtFileDamaged;  // notice when a damaged settings file was set aside
 extern std::string TxtLevelRefused; // a level whose files are missing or damaged
 constexpr int TxtMainMenuCount = 6;
 extern std::string TxtMainMenu[TxtMainMenuCount]; // main-menu buttons and the player line

@@ -73,12 +73,12 @@ TEST_F(SettingsTest, MissingConfigIsWrittenWithTheDefaultTextThenRead) {
     EXPECT_FLOAT_EQ(Players.ambient_volume[0], 0.5f);
     EXPECT_EQ(LevelsCount, 150);
     EXPECT_EQ(WindowedMode, 0);
-    // The unterminated last line reads as empty and takes its missing-key value.
-    EXPECT_EQ(Config_GetValue(text, "BG_LIGHT"), "");
+    // The last line has no line break; its value runs to the end of the text.
+    EXPECT_EQ(Config_GetValue(text, "BG_LIGHT"), "1.00000000");
     EXPECT_FLOAT_EQ(BgLight, 1.0f);
 }
 
-TEST(ConfigValueTest, LooksUpTheFirstLineOfAKeyUpToTheCarriageReturn) {
+TEST(ConfigValueTest, LooksUpTheFirstLineOfAKeyUpToItsLineBreak) {
     struct Case {
         const char* text;
         const char* key;
@@ -87,7 +87,10 @@ TEST(ConfigValueTest, LooksUpTheFirstLineOfAKeyUpToTheCarriageReturn) {
         {"A=1\r\nB=2\r\n", "B", "2"},
         {"A=1\r\nA=2\r\n", "A", "1"},                // first occurrence only
         {"A=1\r\n", "C", ""},                        // missing key
-        {"A=1\r\nB=2", "B", ""},                     // no "\r" after the value
+        {"A=1\r\nB=2", "B", "2"},                    // a last line without a line break
+        {"A=1\nB=2\nC=3\n", "B", "2"},               // lines ended by "\n" alone
+        {"A=1\rB=2\r", "B", "2"},                    // lines ended by "\r" alone
+        {"A=1\nB=\r\n", "B", ""},                    // an empty value
         {"P=x=y\r\n", "P", "x=y"},                   // "=" inside the value
         {"P0=P1=fake\r\nP1=real\r\n", "P1", "real"}, // only line starts count
         {"AB=1\r\nB=2\r\n", "B", "2"},
@@ -116,7 +119,7 @@ TEST(ConfigValueTest, ConvertsNumbersLikeTheFileExpects) {
 TEST_F(SettingsTest, SetValueReplacesOneValueAndAddsAMissingKey) {
     Config_Load();
     Config_SetValue("PLAYER1", "Ann=Bob");
-    Config_SetValue("BG_LIGHT", "0.5"); // last line without a line break: replaced and ended
+    Config_SetValue("BG_LIGHT", "0.5"); // last line without a line break: replaced, still unended
     Config_SetValue("NO_SUCH_KEY", "1");
     std::string text = Slurp(Txt());
     std::string expect = Config_DefaultText();
@@ -127,6 +130,48 @@ TEST_F(SettingsTest, SetValueReplacesOneValueAndAddsAMissingKey) {
     EXPECT_EQ(Config_GetValue(text, "BG_LIGHT"), "0.5");
     Config_SetValue("PLAYER2", "two\r\nlines");
     EXPECT_EQ(Config_GetValue(Slurp(Txt()), "PLAYER2"), "two  lines");
+}
+
+// A file edited by hand: lines ended by "\r\n", "\n" or "\r", and a last line with or without
+// a line break. Changing one value keeps every other byte, and every setting reads back.
+TEST_F(SettingsTest, SetValueKeepsEveryLineWhateverTheLineEnds) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"crlf", "PLAYER0=Ann\r\nWINDOWED_MODE=0\r\nLEVELS_COUNT=150\r\nSLOW_PC=3\r\nBG_LIGHT=0.5\r\n",
+         "WINDOWED_MODE", "1"},
+        {"lf", "PLAYER0=Ann\nWINDOWED_MODE=0\nLEVELS_COUNT=150\nSLOW_PC=3\nBG_LIGHT=0.5\n", "WINDOWED_MODE",
+         "1"},
+        {"mixed", "PLAYER0=Ann\r\nWINDOWED_MODE=0\nLEVELS_COUNT=150\r\nSLOW_PC=3\nBG_LIGHT=0.5\r\n",
+         "WINDOWED_MODE", "1"},
+        {"cr", "PLAYER0=Ann\rWINDOWED_MODE=0\rLEVELS_COUNT=150\rSLOW_PC=3\rBG_LIGHT=0.5\r", "WINDOWED_MODE",
+         "1"},
+        {"lf_no_final_break", "PLAYER0=Ann\nWINDOWED_MODE=0\nLEVELS_COUNT=150\nSLOW_PC=3\nBG_LIGHT=0.5",
+         "WINDOWED_MODE", "1"},
+        {"changed_last_line_without_break",
+         "PLAYER0=Ann\r\nWINDOWED_MODE=1\r\nLEVELS_COUNT=150\nSLOW_PC=3\nBG_LIGHT=0.25", "BG_LIGHT", "0.5"},
+        {"changed_first_line_lf", "PLAYER0=Bob\nWINDOWED_MODE=1\nLEVELS_COUNT=150\nSLOW_PC=3\nBG_LIGHT=0.5",
+         "PLAYER0", "Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Spit(Txt(), c.text);
+        std::string old_value = Config_GetValue(c.text, c.key);
+        Config_SetValue(c.key, c.value);
+        std::string expect = c.text;
+        size_t at = expect.find(std::string(c.key) + "=" + old_value) + std::strlen(c.key) + 1;
+        expect.replace(at, old_value.size(), c.value);
+        EXPECT_EQ(Slurp(Txt()), expect);
+        Config_Load();
+        EXPECT_EQ(PlayerNames[0], "Ann");
+        EXPECT_EQ(WindowedMode, 1);
+        EXPECT_EQ(LevelsCount, 150);
+        EXPECT_EQ(SlowPc, 3);
+        EXPECT_FLOAT_EQ(BgLight, 0.5f);
+    }
 }
 
 TEST_F(SettingsTest, NameWrittenIntoAnEmptyConfigReadsBack) {
@@ -147,7 +192,7 @@ TEST_F(SettingsTest, DamagedConfigLoadsWithClampedValues) {
     EXPECT_EQ(CurrentPlayer, 0);
     EXPECT_EQ(PlayerNames[3].size(), static_cast<size_t>(kConfigNameMax));
     EXPECT_EQ(PlayerNames[0], "Anonymous");
-    EXPECT_EQ(PlayerNames[9], "Anonymous");
+    EXPECT_EQ(PlayerNames[9], "last"); // a last line without a line break still reads
     EXPECT_FLOAT_EQ(Players.fx_volume[0], 1.0f);
     EXPECT_FLOAT_EQ(Players.music_volume[0], 0.0f);
     EXPECT_FLOAT_EQ(Players.ambient_volume[0], 0.7f);

@@ -2,6 +2,8 @@
 // table drops its last entry, a score too low enters nowhere), that every insertion reaches
 // the players file, and the dialog's reset and OK.
 #include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
 #include <vector>
 #include "engine/input.h"
 #include "gui/high_scores.h"
@@ -12,6 +14,7 @@
 #include "shell/app_state.h"
 #include "shell/players.h"
 #include "tests/harness.h"
+#include "tests/write_count.h"
 
 namespace {
 void Fill(const std::vector<HS_Slot>& entries) {
@@ -112,4 +115,49 @@ TEST(HighScores, ResetEmptiesTheTableAndTheDialogKeepsItsHighlight) {
     h.Run(1);
     Press(h, VK_ESCAPE);
     EXPECT_EQ(Modal_Active(), 0);
+}
+
+// A game over with a high score (the last-life box, the table, the try-again box) and a reset
+// of the table each rewrite the players file once, with all ten entries.
+TEST(HighScores, EachChangeOfTheTableWritesThePlayersFileOnce) {
+    struct Case {
+        const char* name;
+        void (*act)(Harness& h);
+    } cases[] = {
+        {"game over with a high score",
+         [](Harness& h) {
+             Score = 5000;
+             Dlg_GameOver();
+             h.Run(1);
+             Press(h, VK_RETURN); // the last-life box: on to the table
+             Press(h, VK_RETURN); // the table's OK: on to the try-again box
+             EXPECT_EQ(Players.high_scores[0].score, 5000);
+         }},
+        {"reset of the table", [](Harness&) { Later.hs_reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(1);
+        ASSERT_TRUE(h.booted);
+        h.StartLevel(1);
+        Modal_Reset();
+        Fill(kFull);
+        Write_Count_Start();
+        c.act(h);
+        Write_Count_Stop();
+        EXPECT_EQ(g_writes["config.bin"], 1);
+        std::ifstream in(Players_File(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        std::string file = bytes.str();
+        ASSERT_EQ(file.size(), kPlayersFileSize);
+        for (int i = 0; i < HS_ENTRIES; ++i) {
+            const HS_Slot& e = Players.high_scores[i];
+            std::string want;
+            for (int32_t v : {e.user, e.score})
+                for (int b = 0; b < 4; ++b)
+                    want += static_cast<char>(static_cast<uint32_t>(v) >> (8 * b));
+            EXPECT_EQ(file.substr(Players_SectionOffset(HS_FIRST_SECTION + i), 8), want) << i;
+        }
+    }
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "gui/modal.h"
+#include "gui/save_notice.h"
 #include "play/level_run.h"
 #include "play/match_file.h"
 #include "chain/level_state.h"
@@ -17,6 +19,7 @@
 #include "shell/paths.h"
 #include "shell/players.h"
 #include "tests/harness.h"
+#include "tests/write_count.h"
 
 namespace {
 std::string Slurp(const std::string& file) {
@@ -52,6 +55,7 @@ struct Hostile_Case {
     void (*prepare)(const std::string& dir); // runs on a folder holding good settings files
     bool failing_writer;
     const char* save_dir_suffix; // the folder the game is pointed at, below dir
+    const char* told_at_start;   // the notice a settings file that can't be used gives, or ""
 };
 
 void Nothing(const std::string&) {}
@@ -80,13 +84,15 @@ void File_Where_The_Folder_Is(const std::string& dir) {
     std::ofstream(dir + "/not_a_folder") << "keep me";
 }
 
+const char kUnreadable[] = "Told the player that the saved settings can't be read";
+const char kDamaged[] = "Told the player that the saved progress was damaged";
 const Hostile_Case kCases[] = {
-    {"read_only_folder", Read_Only, false, ""},
-    {"disk_fails_half_way", Nothing, true, ""},
-    {"settings_files_are_folders", Files_Are_Folders, false, ""},
-    {"settings_files_link_to_dev_zero", Links_To_Zero, false, ""},
-    {"settings_files_link_nowhere", Links_To_Nothing, false, ""},
-    {"a_file_where_the_folder_should_be", File_Where_The_Folder_Is, false, "/not_a_folder"},
+    {"read_only_folder", Read_Only, false, "", ""},
+    {"disk_fails_half_way", Nothing, true, "", ""},
+    {"settings_files_are_folders", Files_Are_Folders, false, "", kUnreadable},
+    {"settings_files_link_to_dev_zero", Links_To_Zero, false, "", kDamaged},
+    {"settings_files_link_nowhere", Links_To_Nothing, false, "", ""},
+    {"a_file_where_the_folder_should_be", File_Where_The_Folder_Is, false, "/not_a_folder", kUnreadable},
 };
 } // namespace
 
@@ -120,10 +126,15 @@ TEST(HostileSaveTest, GameStartsPlaysAndNeverDestroysTheLastGoodFile) {
             Config_SetValue("PLAYER0", "Hostile");
             Match_Save(LevelCrt, 1);
             h.Run(2);
-            // Told once, with a log line and the box, however many writes failed.
+            // Told once, with a log line and the box (or the box waits for the dialog slot the
+            // level map holds), however many writes failed; a settings file that can't be used
+            // is told at the start.
             bool failed = Paths_WriteFailures() > failures_before;
             EXPECT_EQ(Count(h.log, "Progress can't be kept: writing "), failed ? 1 : 0);
-            EXPECT_EQ(Count(h.log, "Told the player that progress can't be kept"), failed ? 1 : 0);
+            EXPECT_EQ(Count(h.log, "Told the player that progress can't be kept") + SaveNotice_Waiting(),
+                      failed ? 1 : 0);
+            for (const char* told : {kUnreadable, kDamaged})
+                EXPECT_EQ(Count(h.log, told), told == c.told_at_start ? 1 : 0) << told;
         }
         Paths_SetWriteFn(nullptr);
         bool failed = Paths_WriteFailures() > failures_before;
@@ -140,8 +151,97 @@ TEST(HostileSaveTest, GameStartsPlaysAndNeverDestroysTheLastGoodFile) {
         }
         if (c.prepare == Files_Are_Folders) {
             EXPECT_TRUE(stat((dir + "/config.bin").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+            EXPECT_TRUE(stat((dir + "/config.txt").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
         }
         EXPECT_EQ(Slurp(dir + "/not_a_folder"), other);
         chmod(dir.c_str(), 0755);
+    }
+}
+
+namespace {
+// Reads of the files named in g_unreadable fail as a failing disk does.
+std::string g_unreadable;
+long Failing_Read(int fd, void* bytes, size_t size) {
+    std::string name = Fd_File_Name(fd);
+    if (!name.empty() && g_unreadable.find(name) != std::string::npos) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<long>(read(fd, bytes, size));
+}
+
+// Slot 0's last level out of range: the checks reset it, so a rewrite would change the file.
+void Damage_Last_Level(const std::string& dir) {
+    std::fstream f(dir + "/config.bin", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(Players_SectionOffset(10)));
+    f.write("\x0f\x27\0\0", 4); // 9999
+}
+
+std::string With(std::string bytes, size_t at, const std::string& part) {
+    return bytes.replace(at, part.size(), part);
+}
+} // namespace
+
+// A settings file that is there but can't be read, or is damaged, never costs the player's
+// progress: the file is left as it is (or kept as "<file>.bad" first), the log says so, the
+// player is told, and play goes on with defaults (or what could be read) in memory.
+TEST(HostileSaveTest, AFileThatCantBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        const char* unreadable; // files whose reads fail
+        void (*prepare)(const std::string& dir);
+        bool txt_kept, bin_kept;              // the file is left exactly as it was
+        bool names_default, progress_default; // memory holds defaults instead of the file
+        const char* told;
+    } cases[] = {
+        {"config.txt_fails", "config.txt", Nothing, true, false, true, false, kUnreadable},
+        {"config.bin_fails", "config.bin", Nothing, false, true, false, true, kUnreadable},
+        {"both_fail", "config.txt config.bin", Nothing, true, true, true, true, kUnreadable},
+        {"config.bin_damaged", "", Damage_Last_Level, false, false, false, false, kDamaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = Fresh_Dir(c.name);
+        {
+            Harness good(1, "", 16, dir);
+            Config_SetValue("PLAYER0", "Keeper");
+            Players.level_state[5] = kLevelOpen | kLevelDone;
+            ASSERT_TRUE(Players_SaveSection(0));
+        }
+        c.prepare(dir);
+        const std::string txt = Slurp(dir + "/config.txt"), bin = Slurp(dir + "/config.bin");
+        g_unreadable = c.unreadable;
+        Paths_SetReadFn(Failing_Read);
+        {
+            Harness h(2, "", 16, dir);
+            ASSERT_TRUE(h.booted);
+            EXPECT_EQ(FirstRun, 0) << "an unreadable file is not a first start";
+            EXPECT_EQ(PlayerNames[0], c.names_default ? "New Player1" : "Keeper");
+            EXPECT_EQ(Players.level_state[5], c.progress_default ? 0 : 7);
+            EXPECT_EQ(Players.last_level[0], 0);
+            h.Run(2);
+            EXPECT_EQ(Count(h.log, "Can't read "), c.names_default + c.progress_default);
+            EXPECT_EQ(
+                Count(h.log, "config.bin is damaged: what could be read is used, and the file is kept as "),
+                c.told == kDamaged ? 1 : 0);
+            EXPECT_EQ(Count(h.log, "Told the player that"), 1);
+            EXPECT_EQ(Count(h.log, c.told), 1);
+            EXPECT_EQ(Modal_Active(), 1);
+            // Play changes a name and progress, as it writes them through.
+            Config_SetValue("PLAYER1", "Later");
+            Players.level_state[6] = kLevelOpen;
+            Players_SaveSection(0);
+        }
+        Paths_SetReadFn(nullptr);
+        std::string txt_changed = txt;
+        txt_changed.replace(txt.find("New Player2"), 11, "Later");
+        EXPECT_EQ(Slurp(dir + "/config.txt"), c.txt_kept ? txt : txt_changed);
+        std::string bin_changed = With(bin, 4 * 6, std::string("\x03\0\0\0", 4));
+        if (c.told == kDamaged) {
+            EXPECT_TRUE(Slurp(dir + "/config.bin.bad") == bin)
+                << "the damaged file is kept before it is rewritten";
+            bin_changed = With(bin_changed, Players_SectionOffset(10), std::string(4, '\0'));
+        }
+        EXPECT_TRUE(Slurp(dir + "/config.bin") == (c.bin_kept ? bin : bin_changed)) << "config.bin's bytes";
     }
 }

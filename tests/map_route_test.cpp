@@ -16,6 +16,7 @@
 #include "shell/players.h"
 #include "engine/screen.h"
 #include "tests/harness.h"
+#include "tests/write_count.h"
 
 namespace {
 // Catalogue index: 0 start, 1 crossroad (onward 2, side A 3-4, side B 5-6), 2 final;
@@ -74,12 +75,15 @@ struct MapRouteTest : ::testing::Test {
         Catalogue_Build();
         Map_Load();
     }
-    // The level of number `level` (1-based) was just won: the game's own completion step.
+    // The level of number `level` (1-based) was just won: the game's own completion step
+    // (its writes of the settings files counted in g_writes).
     void Win(int level) {
         Screen_Set(1);
         Modal_Reset();
         LevelCrt = level;
+        Write_Count_Start();
         Level_MarkComplete();
+        Write_Count_Stop();
     }
     void Click(const GUIBtn* b) {
         int x = (b->hit_x_left + b->hit_x_right) / 2, y = (b->hit_y_top + b->hit_y_bottom) / 2;
@@ -138,6 +142,7 @@ TEST_F(MapRouteTest, AfterAWinTheRouteWalksOn) {
         Map_Load();
         int victories = Map_VictoryCount();
         Win(c.won);
+        EXPECT_EQ(g_writes["config.bin"], 1) << "progress, treasure and route in one write";
         EXPECT_EQ(ScreenState, 2);
         EXPECT_EQ(Map_Reason(), 1);
         if (!c.victory) {
@@ -170,7 +175,10 @@ TEST_F(MapRouteTest, ArrowChoosesABranchAndTheCityLeadsIntoIt) {
     h.Run(1);
     Input_OnKeyUp(VK_ESCAPE);
     EXPECT_EQ(ScreenState, 2);
+    Write_Count_Start();
     Click(to_b);
+    Write_Count_Stop();
+    EXPECT_EQ(g_writes["config.bin"], 1) << "route and successor in one write";
     EXPECT_EQ(Routes(kCross), 1 << 2);
     EXPECT_EQ(Successor(kCross), kB1);
     EXPECT_EQ(LevelCrt, kB1 + 1);

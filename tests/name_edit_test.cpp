@@ -15,6 +15,7 @@
 #include "shell/players.h"
 #include "shell/utf8.h"
 #include "tests/harness.h"
+#include "tests/write_count.h"
 
 namespace {
 int g_enters = 0, g_escapes = 0;
@@ -175,7 +176,11 @@ TEST_F(PlayerWindowTest, DeleteClearsTheCurrentPlayersProgress) {
     Players.last_level[2] = 5;
     Later.open_players();
     h.Run(1);
+    Write_Count_Start();
     Click(PlayerDialog_Button(PLR_BTN_DELETE));
+    Write_Count_Stop();
+    EXPECT_EQ(g_writes["config.bin"], 1) << "the whole slot in one write";
+    EXPECT_EQ(g_writes["config.txt"], 1);
     EXPECT_EQ(PlayerNames[2], "New Player3");
     EXPECT_EQ(Players.level_state[2 * kPlayerLevels + 0], kLevelOpen);
     EXPECT_EQ(Players.level_state[2 * kPlayerLevels + 5], 0);

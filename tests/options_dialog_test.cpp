@@ -1,6 +1,7 @@
 // The options window: a volume slider dragged changes the volume the sound manager plays at
 // and the stored settings; the hints switch and the full-screen switch with its check box.
 #include <gtest/gtest.h>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "shell/config.h"
 #include "shell/players.h"
 #include "tests/harness.h"
+#include "tests/write_count.h"
 
 namespace {
 std::string Config_Text() {
@@ -87,11 +89,102 @@ TEST_F(OptionsWindowTest, SliderMovesTheVolumeAndStoresIt) {
     EXPECT_EQ(fx->x - fx->slider_x_min, static_cast<int>(201 * Player_FxVolume()));
 }
 
+namespace {
+// Where the effects knob stands when the options window opens on a fresh start, and the
+// platform frame a script can start at once the window is open (a probe boot tells).
+struct Knob_Place {
+    int x, y, frame;
+};
+Knob_Place Fx_Knob() {
+    Harness probe(9);
+    Modal_Reset();
+    OptionsDialog_Open();
+    probe.Run(1);
+    const GUIBtn* b = OptionsDialog_Button(OPT_SLIDER_FX);
+    Knob_Place k{(b->hit_x_left + b->hit_x_right) / 2, (b->hit_y_top + b->hit_y_bottom) / 2,
+                 Harness_FramesPresented() + 2};
+    Modal_Reset();
+    return k;
+}
+
+std::string Bin_Bytes(size_t offset, size_t size) {
+    std::ifstream in(Players_File(), std::ios::binary);
+    std::string bytes(size, '\0');
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(&bytes[0], static_cast<std::streamsize>(size));
+    return bytes;
+}
+} // namespace
+
+// The volume follows the knob at once, but the settings files are written when the drag ends
+// (and a few times a second while a long one lasts), not on every frame of it.
+TEST(OptionsDragTest, SettingsFilesAreWrittenWhenTheDragEndsNotEveryFrame) {
+    const Knob_Place k = Fx_Knob();
+    struct Case {
+        const char* name;
+        int moves;      // frames the pointer moves, 16 ms each
+        bool leaves;    // the pointer leaves the knob before the button comes up
+        int during_max; // writes of each file allowed before the drag ends
+    } cases[] = {
+        {"short drag", 5, false, 0},
+        {"one-second drag", 60, false, 4},
+        {"pointer leaves the knob", 5, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int f = k.frame, x = k.x;
+        std::string script = std::to_string(f) + " mouse_move " + std::to_string(x) + " " +
+                             std::to_string(k.y) + "\n" + std::to_string(f + 1) + " mouse_down 1\n";
+        for (int i = 1; i <= c.moves; ++i)
+            script += std::to_string(f + 1 + i) + " mouse_move " + std::to_string(x -= 2) + " " +
+                      std::to_string(k.y) + "\n";
+        int end = f + 2 + c.moves; // the frame the drag ends: the pointer leaves or the button comes up
+        if (c.leaves) script += std::to_string(end) + " mouse_move " + std::to_string(x) + " 5\n";
+        script += std::to_string(c.leaves ? end + 1 : end) + " mouse_up 1\n";
+        Harness h(9, script); // a fresh save folder
+        ASSERT_TRUE(h.booted);
+        Modal_Reset();
+        OptionsDialog_Open();
+        const std::string txt_before = Config_Text();
+        const float start = Player_FxVolume();
+        Write_Count_Start();
+        h.Run(f + 3 - Harness_FramesPresented()); // the press and the first move
+        EXPECT_LT(Player_FxVolume(), start) << "the volume follows the knob at once";
+        EXPECT_EQ(g_writes["config.bin"], 0);
+        h.Run(end - Harness_FramesPresented());
+        int during_txt = g_writes["config.txt"], during_bin = g_writes["config.bin"];
+        EXPECT_LE(during_txt, c.during_max);
+        EXPECT_EQ(during_bin, during_txt);
+        if (c.during_max > 0) {
+            EXPECT_GE(during_bin, 1) << "a long drag is kept while it lasts";
+        }
+        h.Run(3);
+        Write_Count_Stop();
+        EXPECT_EQ(g_writes["config.txt"], during_txt + 1);
+        EXPECT_EQ(g_writes["config.bin"], during_bin + 1);
+        // On disk: config.txt is the old text with the new FX_VOL, config.bin holds the volume.
+        float v = Player_FxVolume();
+        EXPECT_LT(v, start);
+        std::string want = txt_before, old_value = Config_GetValue(txt_before, "FX_VOL");
+        want.replace(want.find("FX_VOL=") + 7, old_value.size(), Config_FormatVolume(v));
+        EXPECT_EQ(Config_Text(), want);
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        std::string le = {static_cast<char>(bits), static_cast<char>(bits >> 8),
+                          static_cast<char>(bits >> 16), static_cast<char>(bits >> 24)};
+        EXPECT_EQ(Bin_Bytes(Players_SectionOffset(6), 4), le);
+        Modal_Reset();
+    }
+}
+
 TEST_F(OptionsWindowTest, HintsSwitchMarksEveryHintAndBack) {
     int p = CurrentPlayer;
     Players.hints_off[p] = 0;
     Players.hint_flags[p * kPlayerHints + 4] = 0;
+    Write_Count_Start();
     Click(OptionsDialog_Button(OPT_BTN_HINTS));
+    Write_Count_Stop();
+    EXPECT_EQ(g_writes["config.bin"], 1) << "the switch and the hint flags in one write";
     EXPECT_EQ(Players.hints_off[p], 1);
     for (int i = 0; i < kPlayerHints; ++i)
         EXPECT_EQ(Players.hint_flags[p * kPlayerHints + i] & 3, 3) << i;

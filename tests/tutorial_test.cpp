@@ -3,6 +3,8 @@
 // kept across a restart, and arrow targets that vanish while their box is up.
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 #include "gui/options_dialog.h"
@@ -11,6 +13,7 @@
 #include "play/match.h"
 #include "shell/players.h"
 #include "tests/tutorial_support.h"
+#include "tests/write_count.h"
 
 namespace {
 constexpr int kFrames = 1500; // enough for every trigger of a level, short of losing it
@@ -62,6 +65,23 @@ TEST(TutorialTest, EachTutorialLevelShowsItsHintsInOrderAndForcesItsKinds) {
         }
         if (::testing::Test::HasFailure()) return;
     }
+}
+
+TEST(TutorialTest, AHintAndItsPartnerAreSavedInOneWrite) {
+    Harness h(4);
+    ASSERT_TRUE(h.booted);
+    const int id = 13, pair = Tutorials[id].tut_pair;
+    ASSERT_GE(pair, 0);
+    Write_Count_Start();
+    Tutorial_SetFlags(id, HINT_SHOWN);
+    Write_Count_Stop();
+    EXPECT_EQ(g_writes["config.bin"], 1);
+    std::ifstream in(Players_File(), std::ios::binary);
+    std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(file.size(), kPlayersFileSize);
+    for (int hint : {id, pair})
+        EXPECT_EQ(file[Players_SectionOffset(5) + 4 * (CurrentPlayer * kPlayerHints + hint)], HINT_SHOWN)
+            << hint;
 }
 
 TEST(TutorialTest, AHintComesBackOnlyAfterTheMapIsEnteredFromTheMainMenu) {
