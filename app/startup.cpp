@@ -196,6 +196,7 @@ bool App_Boot(const App_Options& o) {
 void App_SaveOnQuit() {
     Match_SaveOnQuit();
     Map_SaveOnQuit();
+    OptionsDialog_SaveOnQuit();
 }
 
 void App_Shutdown() {

@@ -8,5 +8,6 @@ bool App_Boot(const App_Options& options);
 // Releases what App_Boot made (tests boot the game many times in one process).
 void App_Shutdown();
 // However the run ends: a level being played is saved as the in-game menu's "main menu"
-// saves it, and a won level shown on the map as the map's "main menu" saves it.
+// saves it, a won level shown on the map as the map's "main menu" saves it, and a volume
+// dragged but not yet written is written.
 void App_SaveOnQuit();

@@ -210,6 +210,10 @@ void OptionsDialog_Load() {
     g.bg = Gfx_LoadImage(Asset_Path(".\\images\\mainmenu\\dlg_options\\dlg_options_bg" + LanguageSuffix + ".png"));
 }
 
+void OptionsDialog_SaveOnQuit() {
+    Sliders_Save();
+}
+
 void OptionsDialog_Open() {
     Modal_Open(Setup, Update, Draw, 1);
 }

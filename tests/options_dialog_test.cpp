@@ -12,6 +12,7 @@
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/players.h"
+#include "app/startup.h"
 #include "tests/harness.h"
 #include "tests/write_count.h"
 
@@ -175,6 +176,31 @@ TEST(OptionsDragTest, SettingsFilesAreWrittenWhenTheDragEndsNotEveryFrame) {
         EXPECT_EQ(Bin_Bytes(Players_SectionOffset(6), 4), le);
         Modal_Reset();
     }
+}
+
+// The program ends while the knob is still held: the volume it shows is written all the same.
+TEST(OptionsDragTest, QuittingInTheMiddleOfADragKeepsTheVolume) {
+    const Knob_Place k = Fx_Knob();
+    int f = k.frame;
+    std::string script = std::to_string(f) + " mouse_move " + std::to_string(k.x) + " " + std::to_string(k.y) +
+                         "\n" + std::to_string(f + 1) + " mouse_down 1\n" + std::to_string(f + 2) + " mouse_move " +
+                         std::to_string(k.x - 30) + " " + std::to_string(k.y) + "\n";
+    Harness h(9, script);
+    ASSERT_TRUE(h.booted);
+    Modal_Reset();
+    OptionsDialog_Open();
+    const std::string before = Bin_Bytes(Players_SectionOffset(6), 4);
+    h.Run(f + 4 - Harness_FramesPresented());
+    EXPECT_EQ(Bin_Bytes(Players_SectionOffset(6), 4), before) << "nothing written yet while the knob is held";
+    App_SaveOnQuit();
+    float v = Player_FxVolume();
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    std::string le = {static_cast<char>(bits), static_cast<char>(bits >> 8), static_cast<char>(bits >> 16),
+                      static_cast<char>(bits >> 24)};
+    EXPECT_NE(le, before);
+    EXPECT_EQ(Bin_Bytes(Players_SectionOffset(6), 4), le);
+    Modal_Reset();
 }
 
 TEST_F(OptionsWindowTest, HintsSwitchMarksEveryHintAndBack) {
