@@ -10,6 +10,8 @@
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/sdl_keys.h"
 #include "engine/sdl/sdl_pad.h"
+#include "engine/sdl/sdl_window_size.h"
+#include "shell/log.h"
 #include "shell/utf8.h"
 
 namespace {
@@ -24,6 +26,7 @@ struct Sdl_Platform : Platform {
     int logical_w = 800, logical_h = 600;
     int swap_interval = -1;
     Output_Rect out;
+    int real_w = 0, real_h = 0; // the window's size as the window system has it; 0: ask SDL
 
     ~Sdl_Platform() override {
         renderer.reset();
@@ -63,8 +66,8 @@ struct Sdl_Platform : Platform {
         if (!window) return;
         int wx = out.x + x * out.w / logical_w, wy = out.y + y * out.h / logical_h;
         int dw, dh, ww, wh;
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
-        SDL_GetWindowSize(window, &ww, &wh);
+        Drawable_Size(dw, dh);
+        Window_Size(ww, wh);
         SDL_WarpMouseInWindow(window, dw ? wx * ww / dw : wx, dh ? wy * wh / dh : wy);
         Input_OnMouseMove(x, y);
     }
@@ -72,6 +75,9 @@ struct Sdl_Platform : Platform {
     int Touch_Digitizer() override;
 
     void Update_Output();
+    void Drawable_Size(int& w, int& h);
+    void Window_Size(int& w, int& h);
+    void Full_Screen_Without_Manager();
     void Logical_Pointer(int wx, int wy, int& lx, int& ly);
     void On_Key(const SDL_KeyboardEvent& k, bool down);
     void On_Window(const SDL_WindowEvent& w);
@@ -102,6 +108,7 @@ bool Sdl_Platform::Open_Screen(int width, int height, int depth, int) {
         if (SDL_SetWindowFullscreen(window, full) != 0) return false;
         if (!full) SDL_SetWindowSize(window, width, height);
     }
+    if (full) Full_Screen_Without_Manager();
     SDL_GL_MakeCurrent(window, context);
     // The GL context survives the switch between window and full screen, so the renderer and
     // its textures stay; only the output rectangle changes.
@@ -112,9 +119,48 @@ bool Sdl_Platform::Open_Screen(int width, int height, int depth, int) {
     return true;
 }
 
+// Without a window manager nobody carries out a full-screen request: the window stays at its
+// old size while SDL reports the desktop's. The window is then put over the whole display
+// here; where even that fails, the game plays in the window it has, drawn for its real size.
+void Sdl_Platform::Full_Screen_Without_Manager() {
+    if (Window_ManagerRuns(window)) return;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) != 0) return;
+    int w = 0, h = 0;
+    if (Window_RealSize(window, w, h) && w == mode.w && h == mode.h) return;
+    if (!Window_CoverDisplay(window, mode.w, mode.h))
+        Log_Line("full screen refused by the window system; playing in a window");
+}
+
+// The drawable's size in pixels: the window system's answer where it can be asked (kept from
+// the last size change), else SDL's.
+void Sdl_Platform::Drawable_Size(int& w, int& h) {
+    if (real_w > 0 && real_h > 0) {
+        w = real_w;
+        h = real_h;
+        return;
+    }
+    w = logical_w, h = logical_h;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+}
+
+// The window's size in the units of its mouse events: pixels where the window system was
+// asked (its events come in pixels), else SDL's window size.
+void Sdl_Platform::Window_Size(int& w, int& h) {
+    if (real_w > 0 && real_h > 0) {
+        w = real_w;
+        h = real_h;
+        return;
+    }
+    SDL_GetWindowSize(window, &w, &h);
+}
+
 void Sdl_Platform::Update_Output() {
-    int dw = logical_w, dh = logical_h;
-    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    real_w = real_h = 0;
+    int rw, rh;
+    if (Window_RealSize(window, rw, rh)) real_w = rw, real_h = rh;
+    int dw, dh;
+    Drawable_Size(dw, dh);
     Gl_FitOutput(dw, dh, out.x, out.y, out.w, out.h);
     if (renderer) Gl_SetOutput(renderer.get(), out.x, out.y, out.w, out.h, dw, dh);
 }
@@ -122,8 +168,8 @@ void Sdl_Platform::Update_Output() {
 void Sdl_Platform::Logical_Pointer(int wx, int wy, int& lx, int& ly) {
     // Window coordinates -> drawable pixels -> logical units inside the letterbox.
     int dw, dh, ww, wh;
-    SDL_GL_GetDrawableSize(window, &dw, &dh);
-    SDL_GetWindowSize(window, &ww, &wh);
+    Drawable_Size(dw, dh);
+    Window_Size(ww, wh);
     int px = ww ? wx * dw / ww : wx, py = wh ? wy * dh / wh : wy;
     lx = std::clamp((px - out.x) * logical_w / std::max(1, out.w), 0, logical_w - 1);
     ly = std::clamp((py - out.y) * logical_h / std::max(1, out.h), 0, logical_h - 1);
@@ -140,7 +186,7 @@ int Sdl_Platform::Touch_Digitizer() {
 void Sdl_Platform::On_Finger(const SDL_TouchFingerEvent& f) {
     if (!window || !Direct_Touch(f.touchId)) return;
     int ww, wh, lx, ly;
-    SDL_GetWindowSize(window, &ww, &wh);
+    Window_Size(ww, wh);
     float fx = std::isfinite(f.x) ? std::clamp(f.x, -1.0f, 2.0f) : 0.0f;
     float fy = std::isfinite(f.y) ? std::clamp(f.y, -1.0f, 2.0f) : 0.0f;
     Logical_Pointer(static_cast<int>(fx * static_cast<float>(ww)),
@@ -167,13 +213,24 @@ void Sdl_Platform::On_Key(const SDL_KeyboardEvent& k, bool down) {
 
 void Sdl_Platform::On_Window(const SDL_WindowEvent& w) {
     switch (w.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: Input_OnFocus(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: Input_OnFocus(false); break;
-    case SDL_WINDOWEVENT_MINIMIZED: Input_OnFocus(false); break;
-    case SDL_WINDOWEVENT_CLOSE: Input_OnClose(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Input_OnFocus(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Input_OnFocus(false);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        Input_OnFocus(false);
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        Input_OnClose();
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED: Update_Output(); break;
-    default: break;
+    case SDL_WINDOWEVENT_RESIZED:
+        Update_Output();
+        break;
+    default:
+        break;
     }
 }
 
@@ -182,18 +239,29 @@ void Sdl_Platform::Pump_Events() {
     while (SDL_PollEvent(&e)) {
         int lx, ly;
         switch (e.type) {
-        case SDL_QUIT: Input_OnClose(); break;
-        case SDL_WINDOWEVENT: On_Window(e.window); break;
-        case SDL_KEYDOWN: On_Key(e.key, true); break;
-        case SDL_KEYUP: On_Key(e.key, false); break;
+        case SDL_QUIT:
+            Input_OnClose();
+            break;
+        case SDL_WINDOWEVENT:
+            On_Window(e.window);
+            break;
+        case SDL_KEYDOWN:
+            On_Key(e.key, true);
+            break;
+        case SDL_KEYUP:
+            On_Key(e.key, false);
+            break;
         case SDL_TEXTINPUT: {
             std::string text = e.text.text;
-            for (size_t i = 0; i < text.size();) Input_OnChar(static_cast<int>(Utf8_Next(text, i)));
+            for (size_t i = 0; i < text.size();)
+                Input_OnChar(static_cast<int>(Utf8_Next(text, i)));
             break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: On_Finger(e.tfinger); break;
+        case SDL_FINGERUP:
+            On_Finger(e.tfinger);
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break; // fingers come as touch events
             Logical_Pointer(e.motion.x, e.motion.y, lx, ly);
@@ -203,20 +271,25 @@ void Sdl_Platform::Pump_Events() {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             // SDL numbers left, middle, right; the game numbers left, right, middle.
-            int b = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2
-                    : e.button.button == SDL_BUTTON_MIDDLE                                      ? 3
-                                                                                                : 0;
+            int b = e.button.button == SDL_BUTTON_LEFT     ? 1
+                    : e.button.button == SDL_BUTTON_RIGHT  ? 2
+                    : e.button.button == SDL_BUTTON_MIDDLE ? 3
+                                                           : 0;
             Logical_Pointer(e.button.x, e.button.y, lx, ly);
             Input_OnMouseMove(lx, ly);
             if (b) Input_OnMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
-        case SDL_MOUSEWHEEL: Input_OnWheel(e.wheel.y); break;
-        default: Sdl_Pad_Event(e); break;
+        case SDL_MOUSEWHEEL:
+            Input_OnWheel(e.wheel.y);
+            break;
+        default:
+            Sdl_Pad_Event(e);
+            break;
         }
     }
 }
-}  // namespace
+} // namespace
 
 std::unique_ptr<Platform> Sdl_CreatePlatform() {
     // Fingers reach the game as touch events only, not as a second, pretend mouse.
