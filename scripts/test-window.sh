@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# The real window, tested like the headless one: under Xvfb (1024 x 768) the game runs with
+# OpenGL on Mesa's software rasteriser in four setups (windowed and full screen, each with and
+# without a window manager) and is driven with real X events: the welcome box with a typed
+# name, the help pages (a quick click whose press and release fall into one frame), level 1
+# (shots, Escape, the pause menu, back), the main menu, the options (a volume drag, full screen
+# off and on again), the continue box, the map, and Ctrl+Esc. At fixed checkpoints the
+# window's pixels are compared with the software renderer's picture of the same screen (a
+# headless run of the same steps): a shift, a wrong scale or a missing layer breaks the bound.
+# Pictures (window | software) and the table go to build/window-check/ (or $OUT).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build}
+OUT=${OUT:-$BUILD/window-check}
+GAME=${GAME:-$BUILD/orbivale}
+SETUPS=${SETUPS:-"windowed windowed-wm fullscreen fullscreen-wm"} # a subset with SETUPS="..."
+CMP=$BUILD/orbivale_wincmp
+FPS=62.5 # the headless frame rate (16 ms a frame): the real window waits the same times
+for tool in Xvfb xdotool xwd openbox; do
+  command -v $tool >/dev/null || { echo "test-window: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
+done
+[ -x "$GAME" ] && [ -x "$CMP" ] || { echo "test-window: build $GAME and $CMP first"; exit 1; }
+rm -rf "$OUT"
+mkdir -p "$OUT"
+
+# The steps, in logical screen units, as a headless script: frame, event. A checkpoint line
+# "<frame> shot NAME" is where the window is captured; the software picture is taken there.
+STEPS=$(
+  cat <<'EOF'
+20 text Tester
+60 shot welcome
+80 key 13
+140 shot help1
+160 quick 528 553
+220 shot help2
+240 key 13
+480 shot hint
+500 click 318 376
+560 click 600 300
+620 click 300 400
+680 key 27
+740 shot pause
+760 click 400 395
+820 key 27
+880 click 400 292
+960 shot menu
+980 click 678 376
+1040 shot options
+1060 drag 475 317 400 317
+1120 click 405 442
+1200 click 405 442
+1280 click 405 546
+1340 click 679 183
+1400 shot continue
+1420 click 483 389
+1500 shot map
+EOF
+)
+# The hint box and the pause menu stand over a level that rolled on for a while (the real
+# window's timing is not the headless one to the frame): a wider bound there.
+declare -A MEAN_MAX=([hint]=16 [pause]=16)
+declare -A OVER_MAX=([hint]=15 [pause]=15)
+MEAN_DEFAULT=8
+OVER_DEFAULT=8
+
+# The headless script of the steps up to (not including) frame $1.
+headless_script() {
+  local upto=$1
+  echo "$STEPS" | while read -r f kind a b c d; do
+    [ "$f" -ge "$upto" ] && break
+    case $kind in
+    text) echo "$f text $a" ;;
+    key) echo "$f key $a" ;;
+    click) echo "$f click $a $b" ;;
+    quick) printf '%s mouse_move %s %s\n%s mouse_down 1\n%s mouse_up 1\n' "$f" "$a" "$b" $((f + 1)) $((f + 1)) ;;
+    drag)
+      printf '%s mouse_move %s %s\n%s mouse_down 1\n' "$f" "$a" "$b" $((f + 1))
+      printf '%s mouse_move %s %s\n%s mouse_move %s %s\n%s mouse_up 1\n' $((f + 3)) $(((a + c) / 2)) "$d" \
+        $((f + 5)) "$c" "$d" $((f + 7))
+      ;;
+    esac
+  done
+}
+
+# Software pictures of every checkpoint.
+echo "$STEPS" | while read -r f kind name _; do
+  [ "$kind" = shot ] || continue
+  dir=$(mktemp -d)
+  headless_script "$f" >"$dir/script"
+  "$GAME" --headless --seed 1 --save-dir "$dir/save" --script "$dir/script" --frames "$f" \
+    --screenshot "$OUT/ref-$name.png" >/dev/null 2>&1
+  rm -rf "$dir"
+done
+
+# Window-relative pixel of logical point ($1, $2), through the letterbox of the window's size.
+WIN=""
+to_window() {
+  local geo w h ow oh
+  geo=$(xdotool getwindowgeometry --shell "$WIN")
+  w=$(echo "$geo" | sed -n 's/^WIDTH=//p')
+  h=$(echo "$geo" | sed -n 's/^HEIGHT=//p')
+  if [ $((w * 600)) -le $((h * 800)) ]; then ow=$w oh=$((w * 600 / 800)); else oh=$h ow=$((h * 800 / 600)); fi
+  echo $(((w - ow) / 2 + ($1 * ow + ow / 2) / 800)) $(((h - oh) / 2 + ($2 * oh + oh / 2) / 600))
+}
+
+# One setup: $1 name, $2 window option, $3 1 with a window manager.
+run_setup() {
+  local name=$1 mode=$2 wm=$3
+  local disp=:$((90 + RANDOM % 100)) dir="$OUT/$name" pids=() rc=0
+  mkdir -p "$dir"
+  Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  export DISPLAY=$disp
+  sleep 1
+  if [ "$wm" = 1 ]; then
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+  fi
+  "$GAME" "$mode" --seed 1 --save-dir "$dir/save" >"$dir/game.log" 2>&1 &
+  local game=$!
+  for _ in $(seq 50); do
+    WIN=$(xdotool search --name '^Orbivale' 2>/dev/null | head -1 || true)
+    [ -n "$WIN" ] && break
+    sleep 0.2
+  done
+  [ -n "$WIN" ] || { echo "$name: no window"; kill "$game" "${pids[@]}" 2>/dev/null; return 1; }
+  sleep 6 # the logos
+  xdotool mousemove --window "$WIN" 400 300 # keys go where the pointer is when nothing manages focus
+  local last=0
+  while read -r f kind a b c d; do
+    sleep "$(awk -v d=$((f - last)) -v fps=$FPS 'BEGIN { printf "%.2f", d / fps }')"
+    last=$f
+    case $kind in
+    shot) xwd -silent -id "$WIN" >"$dir/$a.xwd" ;;
+    text) xdotool type --delay 60 "$a" ;;
+    key)
+      case $a in 13) xdotool key Return ;; 27) xdotool key Escape ;; esac
+      ;;
+    click) xdotool mousemove --window "$WIN" $(to_window "$a" "$b") sleep 0.2 click 1 ;;
+    quick) xdotool mousemove --window "$WIN" $(to_window "$a" "$b") sleep 0.2 mousedown 1 mouseup 1 ;;
+    drag)
+      local p q
+      p=$(to_window "$a" "$b")
+      q=$(to_window "$c" "$d")
+      xdotool mousemove --window "$WIN" $p sleep 0.3 mousedown 1 sleep 0.3 \
+        mousemove --window "$WIN" $(to_window $(((a + c) / 2)) "$d") sleep 0.3 mousemove --window "$WIN" $q sleep 0.3 mouseup 1
+      ;;
+    esac
+  done <<<"$STEPS"
+  xdotool key ctrl+Escape
+  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+  if kill -0 "$game" 2>/dev/null; then
+    echo "$name: Ctrl+Esc did not end the game"
+    kill "$game"
+    rc=1
+  else
+    wait "$game" || { echo "$name: the game ended with code $?"; rc=1; }
+  fi
+  kill "${pids[@]}" 2>/dev/null || true
+  wait "${pids[@]}" 2>/dev/null || true
+  # The drag lowered the effects volume; full screen went off and on, so it is as it started.
+  local vol wmode
+  vol=$(sed -n 's/^FX_VOL=//p' "$dir/save/config.txt" | tr -d '\r')
+  wmode=$(sed -n 's/^WINDOWED_MODE=//p' "$dir/save/config.txt" | tr -d '\r')
+  awk -v v="$vol" 'BEGIN { exit !(v + 0 < 0.75) }' || { echo "$name: FX_VOL=$vol, the drag was not kept"; rc=1; }
+  [ "$wmode" = "$([ "$mode" = --windowed ] && echo 1 || echo 0)" ] || { echo "$name: WINDOWED_MODE=$wmode"; rc=1; }
+  # Every checkpoint against its software picture.
+  for x in "$dir"/*.xwd; do
+    local cp line mean over
+    cp=$(basename "$x" .xwd)
+    line=$("$CMP" "$x" "$OUT/ref-$cp.png" "$dir/$cp.png") || { echo "$name $cp: can't compare"; rc=1; continue; }
+    mean=$(echo "$line" | sed -E 's/.*mean block difference ([0-9.]+).*/\1/')
+    over=$(echo "$line" | sed -E 's/.*: ([0-9.]+) %$/\1/')
+    local ok=ok
+    awk -v m="$mean" -v o="$over" -v mm="${MEAN_MAX[$cp]:-$MEAN_DEFAULT}" -v om="${OVER_MAX[$cp]:-$OVER_DEFAULT}" \
+      'BEGIN { exit !(m <= mm && o <= om) }' || { ok=FAIL; rc=1; }
+    printf '%-26s %-10s %s  %s\n' "$name" "$cp" "$line" "$ok" | tee -a "$OUT/table.txt"
+    rm -f "$x"
+  done
+  return $rc
+}
+
+status=0
+for setup in $SETUPS; do
+  case $setup in
+  windowed) run_setup windowed --windowed 0 || status=1 ;;
+  windowed-wm) run_setup windowed-wm --windowed 1 || status=1 ;;
+  fullscreen) run_setup fullscreen --fullscreen 0 || status=1 ;;
+  fullscreen-wm) run_setup fullscreen-wm --fullscreen 1 || status=1 ;;
+  *) echo "test-window: unknown setup $setup"; status=1 ;;
+  esac
+done
+if [ $status = 0 ]; then echo "test-window: every setup and checkpoint passed ($OUT)"; else echo "test-window: FAILED ($OUT)"; fi
+exit $status
