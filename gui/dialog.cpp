@@ -18,8 +18,9 @@ const char* const kDlgDir = ".\\images\\GUI\\dlgs\\dlg";
 // Which button images each skin has: 0 none, 1 default/hovered/pressed, 2 plus disabled.
 const int kSkinButtons[DLG_SKIN_COUNT] = {1, 1, 1, 2, 0, 1, 0};
 
+// Shared with the message-box buttons, which show the same images.
 TImage* Load(const std::string& name) {
-    return Gfx_LoadImage(Asset_Path(name));
+    return GUI_SharedImage(name);
 }
 
 // Keys that type nothing: shift, control, alt, pause, caps lock, the windows keys, the lock keys.

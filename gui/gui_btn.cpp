@@ -1,5 +1,6 @@
 // Widget state, interaction and drawing.
 #include "gui/gui_btn.h"
+#include <map>
 #include "engine/gfx.h"
 #include "gui/gui_sound.h"
 #include "engine/fonts.h"
@@ -18,6 +19,21 @@ void Release(GUIBtn_Img& set) {
     set = GUIBtn_Img();
 }
 } // namespace
+
+TImage* GUI_SharedImage(const std::string& name, int frames, int cell_w, int cell_h) {
+    // Loaded once for the run and shared by every widget that shows it: a dialog built in the
+    // middle of a level decodes and uploads nothing new.
+    static std::map<std::string, TImage*> loaded;
+    if (frames <= 1) frames = 1, cell_w = cell_h = 0; // one picture: the cell size plays no part
+    std::string key =
+        name + "#" + std::to_string(frames) + "x" + std::to_string(cell_w) + "x" + std::to_string(cell_h);
+    auto it = loaded.find(key);
+    if (it != loaded.end()) return it->second;
+    std::string path = Asset_Path(name);
+    TImage* img = frames == 1 ? Gfx_LoadImage(path) : Gfx_LoadAnimImage(path, cell_w, cell_h, 0, frames);
+    if (img) loaded[key] = img; // a failed load is tried again (and logged) next time
+    return img;
+}
 
 GUIBtn::~GUIBtn() {
     Drop_Images();
@@ -173,12 +189,11 @@ TImage* GUIBtn::SetInfo_Img(const std::string& stem, int which, int frames, int 
     for (int i = 0; i < 7; ++i) {
         int bit = 1 << i;
         if (!(which & bit)) continue;
-        std::string path = Asset_Path(stem + kSuffixes[i]);
-        TImage* img = frames == 1 ? Gfx_LoadImage(path) : Gfx_LoadAnimImage(path, cell_w, cell_h, 0, frames);
+        TImage* img = GUI_SharedImage(stem + kSuffixes[i], frames, cell_w, cell_h);
         GUIBtn_Img* set = Img_Set(bit);
         Release(*set);
         set->img = img;
-        set->owned = true;
+        set->owned = false;
         if (bit != BTN_HAS_DISABLED) {
             set->count = frames;
             set->anim_period = period;

@@ -38,6 +38,10 @@ constexpr int BTN_DRAGGING = 0x01;    // `states2`: the knob is being dragged
 constexpr int BTN_KEY_CLICK = 0x02;   // `states2`: Enter pressed it; its next Update clicks it
 
 // One image set: image, current frame, frame count, ms per frame, countdown to the next frame.
+// The image of content name (a strip of frames cells of cell_w x cell_h when frames > 1),
+// loaded at its first use and shared for the rest of the run; null when it can't be loaded.
+TImage* GUI_SharedImage(const std::string& name, int frames = 1, int cell_w = 0, int cell_h = 0);
+
 struct GUIBtn_Img {
     TImage* img = nullptr;
     int crt = 0;
