@@ -1,13 +1,14 @@
 # libFuzzer targets, one per reader of outside bytes (clang only). Configure a build tree of
 # its own with CC=clang CXX=clang++ -DORBIVALE_FUZZ=ON -DORBIVALE_TESTS=OFF and build the
 # target fuzz_all; scripts/fuzz.sh does both and runs them. The game's libraries are compiled
-# with coverage and the sanitizers; the content generator's own code is not, so content is made
+# with coverage and the sanitizers, every report of which ends the run (a kept crash); the content generator's own code is not, so content is made
 # at full speed (it links the instrumented readers, so it links the sanitizers' runtime too).
 foreach(lib ${ORBIVALE_FLOOR_LIBS})
-  target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
 endforeach()
 foreach(tool orbivale_contentgen orbivale_soundwav orbivale_artsheet orbivale_fxsheet)
-  target_link_options(${tool} PRIVATE -fsanitize=address,undefined)
+  target_link_options(${tool} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endforeach()
 
 # Target name and its source; the image and sound targets share one source per kind, told
@@ -24,8 +25,9 @@ foreach(t ${FUZZ_TARGETS})
   endif()
   add_executable(fuzz_${t} ${CMAKE_SOURCE_DIR}/fuzz/${src} ${CMAKE_SOURCE_DIR}/fuzz/fuzz_support.cpp)
   target_compile_definitions(fuzz_${t} PRIVATE ${defs})
-  target_compile_options(fuzz_${t} PRIVATE ${ORBIVALE_WARNINGS} -fsanitize=fuzzer,address,undefined)
-  target_link_options(fuzz_${t} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_compile_options(fuzz_${t} PRIVATE ${ORBIVALE_WARNINGS} -fsanitize=fuzzer,address,undefined
+    -fno-sanitize-recover=all)
+  target_link_options(fuzz_${t} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
   target_link_libraries(fuzz_${t} PRIVATE orbivale_core)
   add_dependencies(fuzz_all fuzz_${t})
 endforeach()
