@@ -202,6 +202,10 @@ void Config_Load() {
     if (!whole)
         Log_Line("config.txt is larger than " + std::to_string(kConfigMaxBytes) +
                  " bytes; only its start is read");
+    Config_Apply(text);
+}
+
+void Config_Apply(const std::string& text) {
     for (int n = 0; n < kConfigPlayers; ++n) {
         std::string name = Config_GetValue(text, "PLAYER" + std::to_string(n));
         PlayerNames[n] = name.empty() ? "Anonymous" : Clean_Name(name, n);
