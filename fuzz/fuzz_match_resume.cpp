@@ -1,8 +1,8 @@
-// Level-state files: the bytes are "match_0.lvl" beside a running match file of level 6, and
-// the match is resumed as a player's continue does, so the state is decoded, laid over the
-// started level and played on for a few frames. The header's stamp is set to the match
-// file's, so every input reaches the apply step instead of being passed over as another
-// save's state.
+// A saved match resumed and played: the bytes are "match_0.lvl" beside a running match file
+// of level 6, and the match is resumed as a player's continue does, so the state is decoded,
+// laid over the started level and played on for a few frames. The header's stamp is set to
+// the match file's, so every input reaches the apply step instead of being passed over as
+// another save's state.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
