@@ -208,7 +208,9 @@ void Config_Load() {
 void Config_Apply(const std::string& text) {
     for (int n = 0; n < kConfigPlayers; ++n) {
         std::string name = Config_GetValue(text, "PLAYER" + std::to_string(n));
-        PlayerNames[n] = name.empty() ? "Anonymous" : Clean_Name(name, n);
+        // A name cut to whole characters can come out empty (stray UTF-8 continuation bytes).
+        if (!name.empty()) name = Clean_Name(name, n);
+        PlayerNames[n] = name.empty() ? "Anonymous" : name;
     }
     int crt = Int_Value(text, "PLAYER_CRT", 0);
     if (crt < 0 || crt >= kConfigPlayers) {
