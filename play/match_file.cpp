@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstdio>
+#include <cstring>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -62,6 +63,20 @@ void Clamp_Field(int& v, int lo, int hi, const char* name) {
     if (v >= lo && v <= hi) return;
     Log_Line(std::string("match file: ") + name + " " + std::to_string(v) + " out of range, clamped");
     v = v < lo ? lo : hi;
+}
+
+// The record with only the fields a match saved between levels carries.
+Match_File Between_Levels(const Match_File& m) {
+    Match_File b;
+    b.size = m.size;
+    b.Lives = m.Lives;
+    b.Score = m.Score;
+    b.LevelFirst = m.LevelFirst;
+    b.LevelCrt = m.LevelCrt;
+    b.PlayedTime = m.PlayedTime;
+    b.Relaxed_Mode = m.Relaxed_Mode;
+    b.LevelCrt_IsRunning = m.LevelCrt_IsRunning;
+    return b;
 }
 
 bool Level_Ok(int level) {
@@ -134,7 +149,14 @@ bool Match_Validate(Match_File& m) {
     Clamp_Field(m.PlayedTime, 0, INT32_MAX, "PlayedTime");
     Clamp_Field(m.Relaxed_Mode, 0, 1, "Relaxed_Mode");
     Clamp_Field(m.LevelCrt_IsRunning, 0, 1, "LevelCrt_IsRunning");
-    if (m.LevelCrt_IsRunning == 0) return true;
+    if (m.LevelCrt_IsRunning == 0) {
+        // Between levels the counters of a level in play mean nothing; the game saves them as 0.
+        Match_File between = Between_Levels(m);
+        if (std::memcmp(&between, &m, sizeof m) != 0)
+            Log_Line("match file: counters of a level saved between levels, cleared");
+        m = between;
+        return true;
+    }
     Clamp_Field(m.ScoreStartLevel, 0, m.Score, "ScoreStartLevel");
     Clamp_Field(m.HammerScore, 0, SCORE_MAX, "HammerScore");
     Clamp_Field(m.PcId, 0, PIECE_ID_MAX + 1, "PcId");
