@@ -28,7 +28,7 @@ void Score_ChainReset();
 void Score_ComboReset();
 // Gauge size and remaining points both v.
 void Set_WinPoints(int v);
-// Remaining gauge points less v, not below 0 (a negative v refills the gauge).
+// Remaining gauge points less v, within 0..SCORE_MAX (a negative v refills the gauge).
 void WinPoints_Sub(int v);
 // Level start: level score, chain and combo counters and bonuses to 0, ScoreStartLevel = Score.
 void Score_LevelReset();

@@ -169,9 +169,10 @@ bool Match_Validate(Match_File& m) {
     Clamp_Field(m.PcModScore3xCnt, 0, PCMOD_SCORE3X_MS, "PcModScore3xCnt");
     Clamp_Field(m.ScoreChainCnt, 0, kMaxSteps, "ScoreChainCnt");
     Clamp_Field(m.ScoreComboCnt, 0, kMaxSteps, "ScoreComboCnt");
-    // The gauge empties from its size down to 0 and never fills past it.
+    // The gauge is kept within 0..SCORE_MAX (pearls lost in the hole fill it back, even past
+    // its size).
     Clamp_Field(m.WinPointsStart, 0, SCORE_MAX, "WinPointsStart");
-    Clamp_Field(m.WinPoints, 0, m.WinPointsStart, "WinPoints");
+    Clamp_Field(m.WinPoints, 0, SCORE_MAX, "WinPoints");
     return true;
 }
 

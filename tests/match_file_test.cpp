@@ -164,7 +164,7 @@ TEST(MatchFile, SavedValuesArePulledBackToWhatPlayReaches) {
         {68, INT32_MAX, steps, "ScoreChainCnt", false},
         {72, INT32_MAX, steps, "ScoreComboCnt", false},
         {76, INT32_MIN, 0, "WinPoints", false},
-        {76, 5000, 1400, "WinPoints", false}, // past the saved gauge size
+        {76, INT32_MAX, SCORE_MAX, "WinPoints", false},
         {80, INT32_MAX, SCORE_MAX, "WinPointsStart", false},
     };
     Harness h(1);
