@@ -3,7 +3,7 @@
 # (default 60). Seeds: the kept corpus fuzz/corpus/<target>/ (replayed by ctest); the growing
 # corpus stays in build-fuzz/corpus/<target>/. A crashing input is kept under fuzz/crashes/
 # and makes the script fail; once fixed it goes into the kept corpus. Prints one table line
-# per target. FUZZ_MERGE=1 then merges the grown corpus into the kept one, minimised.
+# per target. FUZZ_MERGE=1 then merges each fast target's grown corpus into the kept one, minimised.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -64,7 +64,8 @@ for bin in "$BUILD"/fuzz_*; do
   if [ "$rc" -ne 0 ] && [ "$crashes" -eq 0 ]; then crashes=1; fi
   printf '%-13s %8s %12s %8s %8s\n' "$t" "${rate:-?}" "${execs:-?}" "$(ls "$corpus" | wc -l)" "$crashes"
   if [ "$crashes" -ne 0 ]; then status=1; tail -n 30 "$log" >&2; fi
-  if [ "${FUZZ_MERGE:-0}" = 1 ] && [ "$crashes" -eq 0 ]; then
+  # The deeper targets play seconds per input, so only their seeds and fixed crashes are kept.
+  if [ "${FUZZ_MERGE:-0}" = 1 ] && [ "$crashes" -eq 0 ] && [ "$t" != match_resume ] && [ "$t" != script_level ]; then
     mkdir -p "fuzz/corpus/$t"
     FUZZ_LOG= ASAN_OPTIONS=detect_leaks=0 nice "$bin" -merge=1 -max_len="$(max_len "$t")" \
       "fuzz/corpus/$t" "$corpus" >>"$log" 2>&1 || true
