@@ -8,6 +8,10 @@ struct Path;
 struct PcMod;
 
 constexpr int PIECES_MAX = 4096; // pearls alive at once (pool size)
+// Highest pearl id a saved level may carry. Ids count from 0 at every level start, one per
+// pearl made; at a new pearl every frame a level would need three days of play to get here,
+// and the int range leaves room for over a hundred times as many pearls after it.
+constexpr int PIECE_ID_MAX = 1 << 24;
 
 // Colour numbers.
 enum {

@@ -1,6 +1,7 @@
 // Score, chain and combo arithmetic, the gauge and extra lives.
 #include "chain/score.h"
 #include <algorithm>
+#include <cstdint>
 #include "chain/piece.h"
 #include "chain/fx_calls.h"
 #include "chain/level_state.h"
@@ -12,14 +13,19 @@ constexpr int kPopupFont = 6;
 
 void Popup(const std::string& text, const Piece* at, int value) {
     if (!at) return;
-    FX_TextPopup(text, kPopupFont, at->x, at->y, static_cast<float>(Rand(0, 360)),
-             value);
+    FX_TextPopup(text, kPopupFont, at->x, at->y, static_cast<float>(Rand(0, 360)), value);
+}
+
+// v + points kept within 0..hi, added without overflow.
+int Add_Bounded(int v, int64_t points, int hi) {
+    return static_cast<int>(std::clamp<int64_t>(v + points, 0, std::max(0, hi)));
 }
 } // namespace
 
 void Score_Add(int points, int to_gauge) {
-    LevelScore = std::max(0, LevelScore + points);
-    HammerScore = std::max(0, HammerScore + points);
+    points = std::clamp(points, -SCORE_MAX, SCORE_MAX);
+    LevelScore = Add_Bounded(LevelScore, points, SCORE_MAX - ScoreStartLevel);
+    HammerScore = Add_Bounded(HammerScore, points, SCORE_MAX);
     if (to_gauge == 1) WinPoints_Sub(points);
     int old_band = Score / EXTRA_LIFE_BAND;
     Score = ScoreStartLevel + LevelScore;
@@ -39,7 +45,7 @@ void Score_Chain(int n, const Piece* first) {
     int p = Score_Points(n);
     ScoreChainCnt += 1;
     if (ScoreChainCnt >= CHAIN_BONUS_FROM) {
-        ChainScore += CHAIN_BONUS;
+        ChainScore = Add_Bounded(ChainScore, CHAIN_BONUS, SCORE_MAX);
         LongestChain = std::max(LongestChain, ScoreChainCnt);
         p += CHAIN_BONUS;
         Popup(TxtChain, first, CHAIN_BONUS);
@@ -50,8 +56,9 @@ void Score_Chain(int n, const Piece* first) {
 void Score_Combo(int n, const Piece* first) {
     int p = Score_Points(n);
     ScoreComboCnt += 1;
-    ComboScore += p * ScoreComboCnt - p;
-    Score_Add(p * ScoreComboCnt, 1);
+    int64_t award = std::min<int64_t>(int64_t{p} * ScoreComboCnt, SCORE_MAX);
+    ComboScore = Add_Bounded(ComboScore, award - p, SCORE_MAX);
+    Score_Add(static_cast<int>(award), 1);
     LongestCombo = std::max(LongestCombo, ScoreComboCnt);
     if (ComboScore > 0) Popup(TxtCombo, first, ComboScore);
 }
@@ -69,7 +76,7 @@ void Set_WinPoints(int v) {
 }
 
 void WinPoints_Sub(int v) {
-    WinPoints = std::max(0, WinPoints - v);
+    WinPoints = Add_Bounded(WinPoints, -int64_t{v}, SCORE_MAX);
 }
 
 void Score_LevelReset() {

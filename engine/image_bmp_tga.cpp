@@ -138,7 +138,8 @@ bool Image_DecodeTga(const uint8_t* d, size_t size, const std::string& name, Dec
         return Image_Fail(name, "unsupported or unknown image format");
     bool depth_ok = mapped || grey ? depth == 8 : (depth == 15 || depth == 16 || depth == 24 || depth == 32);
     // A palette is read even when the pixels don't use it, so its depth must be one we read.
-    if (!depth_ok || (cmap_type == 1 && cmap_depth != 15 && cmap_depth != 16 && cmap_depth != 24 && cmap_depth != 32))
+    if (!depth_ok ||
+        (cmap_type == 1 && cmap_depth != 15 && cmap_depth != 16 && cmap_depth != 24 && cmap_depth != 32))
         return Image_Fail(name, "unsupported TGA depth");
     if (w <= 0 || h <= 0 || w > kImageMaxSide || h > kImageMaxSide)
         return Image_Fail(name, "TGA size out of range");
@@ -157,6 +158,11 @@ bool Image_DecodeTga(const uint8_t* d, size_t size, const std::string& name, Dec
         return v >= cmap_first && v - cmap_first < cmap.size() ? cmap[v - cmap_first] : 0xFF000000u;
     };
     size_t total = size_t(w) * h;
+    // The bytes left must be able to hold the pixels (a run packet, a head byte and one
+    // value, gives at most 128) before room for them is made.
+    size_t left = size - rd.pos, value = size_t(depth + 7) / 8;
+    if ((rle ? left / (1 + value) * 128 : left / value) < total)
+        return Image_Fail(name, "truncated TGA pixels");
     std::vector<uint32_t> px(total);
     for (size_t i = 0; i < total;) {
         size_t run = 1;

@@ -1,19 +1,20 @@
-// config.txt: the bytes stand in the save folder and are read as at start-up; then a value is
-// written through and the file read again, which must give back the written value.
+// config.txt: the text is read into the settings as at start-up; every value must come out
+// inside its range.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include "fuzz/fuzz_support.h"
 #include "shell/config.h"
 #include "shell/players.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Init();
-    Players_Reset();
-    if (!Fuzz_WriteSaveFile("config.txt", data, size)) return 0;
-    Config_Load();
-    Config_SetValue("PLAYER3", "Fuzz");
-    Config_Load();
-    if (PlayerNames[3] != "Fuzz") abort();
+    Config_Apply(std::string(reinterpret_cast<const char*>(data), size));
+    if (CurrentPlayer < 0 || CurrentPlayer >= kConfigPlayers) abort();
+    for (const std::string& name : PlayerNames)
+        if (name.empty()) abort();
+    float v = Players.fx_volume[CurrentPlayer];
+    if (!(v >= 0 && v <= 1)) abort();
     return 0;
 }

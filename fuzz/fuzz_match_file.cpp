@@ -1,18 +1,20 @@
-// Match files: the bytes are the current player's "match_0.mch" and the continue box's load
-// reads them as a player's resume does; a match it accepts is played on for a few frames.
+// Match files: the bytes are decoded and checked as a resume reads them; an accepted record
+// must hold only values play itself can reach, and encode back to the same checked record.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include "chain/score.h"
 #include "fuzz/fuzz_support.h"
 #include "play/match_file.h"
-#include "shell/players.h"
-#include "engine/screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz_BootGame();
-    CurrentPlayer = 0;
-    Match_Delete();
-    if (!Fuzz_WriteSaveFile("match_0.mch", data, size)) return 0;
-    if (Match_Load()) Fuzz_PlayFrames(30);
-    Screen_Set(0);
+    Fuzz_Init();
+    Match_File m;
+    if (!Match_Decode(data, size, m) || !Match_Validate(m)) return 0;
+    if (m.Lives < 0 || m.Score < m.ScoreStartLevel || m.WinPoints < 0 || m.WinPoints > SCORE_MAX) abort();
+    uint8_t bytes[MATCH_FILE_SIZE];
+    Match_Encode(m, bytes);
+    Match_File again;
+    if (!Match_Decode(bytes, sizeof bytes, again) || !Match_Validate(again)) abort();
     return 0;
 }

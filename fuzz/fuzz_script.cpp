@@ -1,6 +1,6 @@
-// --script files: parsed as the command line does, then played into the headless platform
-// frame by frame, so every event kind reaches the input service (touch events the touch
-// manager, as after a screen opening).
+// --script files: parsed as the command line does, then played into the headless platform (frames simulated,
+// not drawn) frame by frame, so every event kind reaches the input service (touch events the touch manager,
+// as after a screen opening).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_Init();
     Headless_Config config;
+    config.draw = false;
     config.script = Script_Parse(std::string(reinterpret_cast<const char*>(data), size));
     int last = 0;
     for (const Script_Event& e : config.script)

@@ -1,5 +1,6 @@
 // The in-game screen frame.
 #include "gui/ingame_frame.h"
+#include <cstdint>
 #include "chain/chain_draw.h"
 #include "chain/chain_hooks.h"
 #include "chain/gobj.h"
@@ -70,7 +71,7 @@ void InGame_Update() {
     Step_Run(s.hammer_input);
     if (RightHit == 1) Step_Run(s.gun_right_click);
     Step_Run(s.tutorial_tick);
-    PlayedTime += Frame_Ms();
+    PlayedTime = PlayedTime < INT32_MAX - Frame_Ms() ? PlayedTime + Frame_Ms() : INT32_MAX;
     Paths_Generate();
     Paths_Compute_Segments();
     Mod_Timers();

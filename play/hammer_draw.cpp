@@ -1,4 +1,5 @@
 // Hammer icon with its fill and charge ring, the armed cursor and the hovered pearls.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include "chain/piece.h"
@@ -48,7 +49,7 @@ void Hammer_DrawIcon() {
         Draw_At(h.img_gray, x, y, 0);
     }
     if (HammerState == 0 && h.points_enable > 0) {
-        int f = h.img_dy * HammerScore / h.points_enable;
+        int f = h.img_dy * std::min(HammerScore, h.points_enable) / h.points_enable;
         if (f > 0) {
             int vx, vy, vw, vh;
             Gfx_GetViewport(vx, vy, vw, vh);

@@ -5,10 +5,6 @@
 #include "chain/level_state.h"
 #include "play/match.h"
 
-namespace {
-constexpr int kRollbackMs = 5000; // roll-back bought with a life
-} // namespace
-
 InGame_Dialogs_Table InGame_Dialogs;
 
 void Ready_Accept() {
@@ -23,7 +19,7 @@ void LevelComplete_Continue() {
 }
 
 void Rollback_Trade() {
-    PcModReverseCnt = kRollbackMs;
+    PcModReverseCnt = ROLLBACK_MS;
     Lives -= 1;
     PcModPauseCnt = 0;
     Paused = 0;

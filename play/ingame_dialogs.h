@@ -3,6 +3,8 @@
 // fills it with the game's dialogs.
 #pragma once
 
+constexpr int ROLLBACK_MS = 5000; // roll-back bought with a life
+
 struct InGame_Dialogs_Table {
     void (*open_ready)() = nullptr;          // "Press any key when you are ready!"
     void (*open_level_complete)() = nullptr; // after the win sequence

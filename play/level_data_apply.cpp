@@ -46,7 +46,8 @@ bool Piece_Check(Piece& rec, bool in_queue, std::set<int>& ids) {
         return Drop(rec, "move state " + std::to_string(rec.move_state)), false;
     if (!LD_PieceFinite(rec)) return Drop(rec, "a value is not a number"), false;
     if (std::fabs(rec.x) > kFar || std::fabs(rec.y) > kFar) return Drop(rec, "far off the board"), false;
-    if (rec.id < 0 || !ids.insert(rec.id).second) return Drop(rec, "its id is not unique"), false;
+    if (rec.id < 0 || rec.id > PIECE_ID_MAX) return Drop(rec, "id out of range"), false;
+    if (!ids.insert(rec.id).second) return Drop(rec, "its id is not unique"), false;
     const Path* track = Track_Of(rec);
     if (rec.path_id != -1 && !track) {
         if (rec.move_state == 0 || in_queue)
@@ -71,6 +72,10 @@ bool Piece_Check(Piece& rec, bool in_queue, std::set<int>& ids) {
     rec.anim_period = Clamp(rec.anim_period, 1, kTimerMax);
     rec.anim_timer = Clamp(rec.anim_timer, 0, kTimerMax);
     rec.explode_delay = Clamp(rec.explode_delay, 0, kTimerMax);
+    rec.timer = Clamp(rec.timer, 0, kTimerMax);
+    rec.change_segm_cnt = Clamp(rec.change_segm_cnt, 0, kTimerMax);
+    rec.rev_clear_bodycount = Clamp(rec.rev_clear_bodycount, 0, PIECES_MAX);
+    rec.burst_id = Clamp(rec.burst_id, -1, INT32_MAX / 2);
     rec.segm_dir = rec.segm_dir == SEGM_BACK ? SEGM_BACK : SEGM_FORWARD;
     rec.segm_dir_old = rec.segm_dir_old == SEGM_BACK ? SEGM_BACK : SEGM_FORWARD;
     rec.scale = Clampf(rec.scale, 0, 10);

@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstdio>
+#include <cstring>
+#include <algorithm>
 #include <iterator>
 #include <vector>
 #include "chain/piece.h"
+#include "chain/score.h"
 #include "content/level_catalogue.h"
+#include "play/ingame_dialogs.h"
 #include "play/ingame_steps.h"
+#include "play/pc_mod_actions.h"
 #include "play/level_data.h"
 #include "chain/level_state.h"
 #include "play/match.h"
@@ -20,8 +25,9 @@
 
 namespace {
 constexpr int kMaxLives = 99;
-constexpr int kMaxTimerMs = 600000; // no modifier runs for ten minutes
-constexpr int kMaxCount = 100000;
+// Each chain or combo step takes three pearls or more, and a level numbers its pearls below
+// PIECE_ID_MAX, so no step count of a level goes past a third of it.
+constexpr int kMaxSteps = PIECE_ID_MAX / 3;
 constexpr size_t kMatchReadLimit = 1 << 16; // far past any match file; stops a link to an endless device
 
 const Rec_Field<Match_File> kMatchFields[] = {
@@ -57,6 +63,20 @@ void Clamp_Field(int& v, int lo, int hi, const char* name) {
     if (v >= lo && v <= hi) return;
     Log_Line(std::string("match file: ") + name + " " + std::to_string(v) + " out of range, clamped");
     v = v < lo ? lo : hi;
+}
+
+// The record with only the fields a match saved between levels carries.
+Match_File Between_Levels(const Match_File& m) {
+    Match_File b;
+    b.size = m.size;
+    b.Lives = m.Lives;
+    b.Score = m.Score;
+    b.LevelFirst = m.LevelFirst;
+    b.LevelCrt = m.LevelCrt;
+    b.PlayedTime = m.PlayedTime;
+    b.Relaxed_Mode = m.Relaxed_Mode;
+    b.LevelCrt_IsRunning = m.LevelCrt_IsRunning;
+    return b;
 }
 
 bool Level_Ok(int level) {
@@ -118,7 +138,8 @@ bool Match_Decode(const uint8_t* data, size_t size, Match_File& out) {
 }
 
 bool Match_Validate(Match_File& m) {
-    if (!Level_Ok(m.LevelCrt) || !Level_Ok(m.LevelFirst) || m.Lives < 0 || m.Score < 0) {
+    if (!Level_Ok(m.LevelCrt) || !Level_Ok(m.LevelFirst) || m.Lives < 0 || m.Score < 0 ||
+        m.Score > SCORE_MAX) {
         Log_Line("match file: level " + std::to_string(m.LevelCrt) + ", first level " +
                  std::to_string(m.LevelFirst) + ", lives " + std::to_string(m.Lives) + ", score " +
                  std::to_string(m.Score) + ": not a match of this game");
@@ -128,20 +149,30 @@ bool Match_Validate(Match_File& m) {
     Clamp_Field(m.PlayedTime, 0, INT32_MAX, "PlayedTime");
     Clamp_Field(m.Relaxed_Mode, 0, 1, "Relaxed_Mode");
     Clamp_Field(m.LevelCrt_IsRunning, 0, 1, "LevelCrt_IsRunning");
-    if (m.LevelCrt_IsRunning == 0) return true;
+    if (m.LevelCrt_IsRunning == 0) {
+        // Between levels the counters of a level in play mean nothing; the game saves them as 0.
+        Match_File between = Between_Levels(m);
+        if (std::memcmp(&between, &m, sizeof m) != 0)
+            Log_Line("match file: counters of a level saved between levels, cleared");
+        m = between;
+        return true;
+    }
     Clamp_Field(m.ScoreStartLevel, 0, m.Score, "ScoreStartLevel");
-    Clamp_Field(m.HammerScore, 0, INT32_MAX, "HammerScore");
-    Clamp_Field(m.PcId, 0, INT32_MAX - PIECES_MAX, "PcId");
-    Clamp_Field(m.PcModPrecisionCnt, 0, kMaxTimerMs, "PcModPrecisionCnt");
-    Clamp_Field(m.PcModReverseCnt, 0, kMaxTimerMs, "PcModReverseCnt");
-    Clamp_Field(m.PcModPauseCnt, -1, kMaxTimerMs, "PcModPauseCnt");
-    Clamp_Field(m.PcModFireballCnt, 0, kMaxCount, "PcModFireballCnt");
-    Clamp_Field(m.PcModScore2xCnt, 0, kMaxTimerMs, "PcModScore2xCnt");
-    Clamp_Field(m.PcModScore3xCnt, 0, kMaxTimerMs, "PcModScore3xCnt");
-    Clamp_Field(m.ScoreChainCnt, 0, kMaxCount, "ScoreChainCnt");
-    Clamp_Field(m.ScoreComboCnt, 0, kMaxCount, "ScoreComboCnt");
-    Clamp_Field(m.WinPointsStart, 0, INT32_MAX, "WinPointsStart");
-    Clamp_Field(m.WinPoints, INT32_MIN / 2, m.WinPointsStart, "WinPoints");
+    Clamp_Field(m.HammerScore, 0, SCORE_MAX, "HammerScore");
+    Clamp_Field(m.PcId, 0, PIECE_ID_MAX + 1, "PcId");
+    // Each timer as the longest its modifier (or the roll-back bought with a life) sets it.
+    Clamp_Field(m.PcModPrecisionCnt, 0, PCMOD_PRECISION_MS, "PcModPrecisionCnt");
+    Clamp_Field(m.PcModReverseCnt, 0, std::max(PCMOD_REVERSE_MS, ROLLBACK_MS), "PcModReverseCnt");
+    Clamp_Field(m.PcModPauseCnt, -1, PCMOD_FREEZE_MS, "PcModPauseCnt");
+    Clamp_Field(m.PcModFireballCnt, 0, 1, "PcModFireballCnt");
+    Clamp_Field(m.PcModScore2xCnt, 0, PCMOD_SCORE2X_MS, "PcModScore2xCnt");
+    Clamp_Field(m.PcModScore3xCnt, 0, PCMOD_SCORE3X_MS, "PcModScore3xCnt");
+    Clamp_Field(m.ScoreChainCnt, 0, kMaxSteps, "ScoreChainCnt");
+    Clamp_Field(m.ScoreComboCnt, 0, kMaxSteps, "ScoreComboCnt");
+    // The gauge is kept within 0..SCORE_MAX (pearls lost in the hole fill it back, even past
+    // its size).
+    Clamp_Field(m.WinPointsStart, 0, SCORE_MAX, "WinPointsStart");
+    Clamp_Field(m.WinPoints, 0, SCORE_MAX, "WinPoints");
     return true;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan+UBSan) into build-fuzz/ and runs each for SECONDS
-# (default 60). Seeds: fuzz/seeds/<target>/ plus small files gathered from the generated
-# content; the growing corpus stays in build-fuzz/corpus/<target>/. A crashing input is kept
-# under fuzz/crashes/ and makes the script fail. Prints one table line per target.
+# (default 60). Seeds: the kept corpus fuzz/corpus/<target>/ (replayed by ctest); the growing
+# corpus stays in build-fuzz/corpus/<target>/. A crashing input is kept under fuzz/crashes/
+# and makes the script fail; once fixed it goes into the kept corpus. Prints one table line
+# per target. FUZZ_MERGE=1 then merges each fast target's grown corpus into the kept one, minimised.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,31 +18,26 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -D
   -DORBIVALE_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$BUILD" --target fuzz_all -j"$(nproc)" >/dev/null
 
-content=$BUILD/content_out
-gather() { # gather TARGET FIND-ARGS...: up to 20 of the smallest matching content files
-  local dir=$BUILD/seeds/$1; shift
-  mkdir -p "$dir"
-  find "$content" -type f "$@" -size -64k -printf '%s %p\n' 2>/dev/null | sort -n | head -n 20 |
-    while read -r _ f; do cp "$f" "$dir/$(echo "$f" | md5sum | cut -c1-12)"; done
+# Longest input per target: room for every structure of the format, small enough to stay fast.
+max_len() {
+  case $1 in
+    match_file) echo 256 ;;
+    config_txt) echo 2048 ;;
+    path_file | level_file | script | sound_wav) echo 4096 ;;
+    image_* | sound_ogg) echo 8192 ;;
+    level_data | match_resume) echo 16384 ;;
+    players_bin) echo 45000 ;;
+    *) echo 65536 ;;
+  esac
 }
-gather path_file -name 'path_*.txt'
-gather level_file -name 'level_*.txt'
-gather image_png -name '*.png'
-gather image_jpg -name '*.jpg'
-gather sound_ogg -name '*.ogg'
-gather sound_wav -name '*.wav'
+# The fonts are made by the content build; the font target starts from the smallest.
 mkdir -p "$BUILD/seeds/font"
-cp "$content"/fonts/*.ttf "$BUILD/seeds/font/" 2>/dev/null || true
-cp tests/fixtures/paths/*.txt "$BUILD/seeds/path_file/" 2>/dev/null || true
-cp tests/fixtures/levels/*.txt "$BUILD/seeds/level_file/" 2>/dev/null || true
-cp tests/fixtures/*.ogg "$BUILD/seeds/sound_ogg/" 2>/dev/null || true
-mkdir -p "$BUILD/seeds/match_file" "$BUILD/seeds/level_data"
-cp tests/fixtures/saves/*.mch "$BUILD/seeds/match_file/" 2>/dev/null || true
-cp tests/fixtures/saves/*.lvl "$BUILD/seeds/level_data/" 2>/dev/null || true
+find "$BUILD/content_out" -name '*.ttf' -printf '%s %p\n' 2>/dev/null | sort -n | head -n 2 |
+  while read -r _ f; do cp "$f" "$BUILD/seeds/font/"; done
 
 mkdir -p fuzz/crashes
 status=0
-printf '%-12s %12s %8s %8s\n' target executions corpus crashes
+printf '%-13s %8s %12s %8s %8s\n' target exec/s executions corpus crashes
 mkdir -p "$BUILD/fuzz_logs"
 for bin in "$BUILD"/fuzz_*; do
   [ -f "$bin" ] && [ -x "$bin" ] || continue
@@ -49,23 +45,30 @@ for bin in "$BUILD"/fuzz_*; do
   corpus=$BUILD/corpus/$t
   mkdir -p "$corpus"
   seeds=("$corpus")
-  [ -d "fuzz/seeds/$t" ] && seeds+=("fuzz/seeds/$t")
+  [ -d "fuzz/corpus/$t" ] && seeds+=("fuzz/corpus/$t")
   [ -d "$BUILD/seeds/$t" ] && seeds+=("$BUILD/seeds/$t")
   dict=()
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
   log=$BUILD/fuzz_logs/$t.log
   before=$(ls fuzz/crashes | grep -c "^$t-" || true)
   set +e
-  FUZZ_LOG= ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 "$bin" "${dict[@]}" \
-    -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  FUZZ_LOG= ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 nice "$bin" "${dict[@]}" \
+    -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$t")" \
     -print_final_stats=1 -artifact_prefix="fuzz/crashes/$t-" "${seeds[@]}" >"$log" 2>&1
   rc=$?
   set -e
   execs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+  rate=$(grep -ao 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
   after=$(ls fuzz/crashes | grep -c "^$t-" || true)
   crashes=$((after - before))
   if [ "$rc" -ne 0 ] && [ "$crashes" -eq 0 ]; then crashes=1; fi
-  printf '%-12s %12s %8s %8s\n' "$t" "${execs:-?}" "$(ls "$corpus" | wc -l)" "$crashes"
+  printf '%-13s %8s %12s %8s %8s\n' "$t" "${rate:-?}" "${execs:-?}" "$(ls "$corpus" | wc -l)" "$crashes"
   if [ "$crashes" -ne 0 ]; then status=1; tail -n 30 "$log" >&2; fi
+  # The deeper targets play seconds per input, so only their seeds and fixed crashes are kept.
+  if [ "${FUZZ_MERGE:-0}" = 1 ] && [ "$crashes" -eq 0 ] && [ "$t" != match_resume ] && [ "$t" != script_level ]; then
+    mkdir -p "fuzz/corpus/$t"
+    FUZZ_LOG= ASAN_OPTIONS=detect_leaks=0 nice "$bin" -merge=1 -max_len="$(max_len "$t")" \
+      "fuzz/corpus/$t" "$corpus" >>"$log" 2>&1 || true
+  fi
 done
 exit $status

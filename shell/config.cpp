@@ -202,9 +202,15 @@ void Config_Load() {
     if (!whole)
         Log_Line("config.txt is larger than " + std::to_string(kConfigMaxBytes) +
                  " bytes; only its start is read");
+    Config_Apply(text);
+}
+
+void Config_Apply(const std::string& text) {
     for (int n = 0; n < kConfigPlayers; ++n) {
         std::string name = Config_GetValue(text, "PLAYER" + std::to_string(n));
-        PlayerNames[n] = name.empty() ? "Anonymous" : Clean_Name(name, n);
+        // A name cut to whole characters can come out empty (stray UTF-8 continuation bytes).
+        if (!name.empty()) name = Clean_Name(name, n);
+        PlayerNames[n] = name.empty() ? "Anonymous" : name;
     }
     int crt = Int_Value(text, "PLAYER_CRT", 0);
     if (crt < 0 || crt >= kConfigPlayers) {

@@ -35,6 +35,8 @@ std::string Config_FormatVolume(float volume);
 // that is there but can't be read is left alone (logged, reported to the failure hook) and
 // the default text's values are used.
 void Config_Load();
+// The values of a config.txt text, each checked, into the globals Config_Load fills.
+void Config_Apply(const std::string& text);
 // Replaces the value of the first line with key in config.txt and rewrites the file
 // atomically; every other byte, the line's own ending included, stays as it was. Writes
 // nothing (logged) when the file can't be read whole at that moment. A key that

@@ -203,20 +203,28 @@ void Players_Load() {
         return;
     }
     FirstRun = 0;
-    if (bytes.size() > kPlayersFileSize)
+    Players_Decode(bytes.data(), bytes.size());
+    Keep_Damaged(bytes);
+}
+
+void Players_Decode(const uint8_t* bytes, size_t size) {
+    if (size > kPlayersFileSize)
         Log_Line("config.bin is longer than " + std::to_string(kPlayersFileSize) +
                  " bytes; the rest is ignored");
-    else if (bytes.size() < kPlayersFileSize)
-        Log_Line("config.bin is short (" + std::to_string(bytes.size()) +
+    else if (size < kPlayersFileSize)
+        Log_Line("config.bin is short (" + std::to_string(size) +
                  " bytes); missing sections keep their start values");
     for (int k = 0; k < kPlayersSections; ++k) {
         Section s = Section_Of(k);
-        if (s.offset >= bytes.size()) continue;
-        size_t n = std::min(s.size, bytes.size() - s.offset);
-        Decode(bytes.data() + s.offset, n, s.table);
+        if (s.offset >= size) continue;
+        size_t n = std::min(s.size, size - s.offset);
+        Decode(bytes + s.offset, n, s.table);
     }
     Validate();
-    Keep_Damaged(bytes);
+}
+
+std::vector<uint8_t> Players_Image() {
+    return Build_Image(kPlayersFileSize);
 }
 
 bool Players_SaveSection(int section) {

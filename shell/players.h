@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int kPlayerSlots = 10;           // player slots 0..9
 constexpr int kPlayerLevels = 200;         // per-level entries per player (level number - 1)
@@ -52,6 +53,11 @@ extern int CurrentPlayer;      // player slot 0..9 whose entries are in use
 // clamped values), they are first kept as "config.bin.bad". Read failures and damage are
 // logged and reported to the failure hook (Paths_ReportFailure).
 void Players_Load();
+// The bytes of a config.bin over the tables in memory, each section as far as the bytes
+// reach, then every value checked (logged). Players_Load without the file.
+void Players_Decode(const uint8_t* bytes, size_t size);
+// The whole file as it would be written from the tables in memory.
+std::vector<uint8_t> Players_Image();
 // Writes section 0..21 from memory. The whole file is replaced atomically; it keeps its
 // length unless the section lies beyond its end, which extends it. False (logged) on error.
 bool Players_SaveSection(int section);

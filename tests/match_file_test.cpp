@@ -2,7 +2,9 @@
 // of files keeps loading to the same state, the stored sizes decide what is read, and damaged
 // files of both kinds are refused or repaired without stopping the game.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,7 +13,10 @@
 #include <unistd.h>
 #include <string>
 #include <vector>
+#include "chain/score.h"
 #include "gui/later_hooks.h"
+#include "play/ingame_dialogs.h"
+#include "play/pc_mod_actions.h"
 #include "play/ingame_steps.h"
 #include "shell/app_state.h"
 #include "shell/paths.h"
@@ -131,6 +136,68 @@ TEST(MatchFile, StoredSizeDecidesHowMuchOfTheRecordIsRead) {
         EXPECT_EQ(got.WinPointsStart, c.win_points_start) << c.size;
         EXPECT_TRUE(!c.log || Logged(h, c.log)) << c.size;
     }
+}
+
+// Every counter of a saved match as far as play itself takes it, and a pearl id of the level
+// state past the ids a level hands out: the readers clamp (or refuse) them with a log line.
+TEST(MatchFile, SavedValuesArePulledBackToWhatPlayReaches) {
+    struct Case {
+        int offset;
+        int32_t stored;
+        int want; // after the reader; refused when the whole match is refused
+        const char* field;
+        bool refused;
+    };
+    const int steps = PIECE_ID_MAX / 3, reverse = std::max(PCMOD_REVERSE_MS, ROLLBACK_MS);
+    const Case cases[] = {
+        {8, SCORE_MAX + 1, 0, "score", true},
+        {20, -5, 0, "PlayedTime", false},
+        {32, 5, 0, "ScoreStartLevel", false}, // the saved score is 0
+        {36, INT32_MAX, SCORE_MAX, "HammerScore", false},
+        {40, INT32_MAX - 10, PIECE_ID_MAX + 1, "PcId", false},
+        {44, 600000, PCMOD_PRECISION_MS, "PcModPrecisionCnt", false},
+        {48, 9999, reverse, "PcModReverseCnt", false},
+        {52, -7, -1, "PcModPauseCnt", false},
+        {56, 3, 1, "PcModFireballCnt", false},
+        {60, INT32_MAX, PCMOD_SCORE2X_MS, "PcModScore2xCnt", false},
+        {64, -1, 0, "PcModScore3xCnt", false},
+        {68, INT32_MAX, steps, "ScoreChainCnt", false},
+        {72, INT32_MAX, steps, "ScoreComboCnt", false},
+        {76, INT32_MIN, 0, "WinPoints", false},
+        {76, INT32_MAX, SCORE_MAX, "WinPoints", false},
+        {80, INT32_MAX, SCORE_MAX, "WinPointsStart", false},
+    };
+    Harness h(1);
+    const std::vector<uint8_t> golden = Read(Fixture("match_0.mch"));
+    ASSERT_EQ(golden.size(), size_t{MATCH_FILE_SIZE});
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = golden;
+        Bytes_PutI32(bytes.data() + c.offset, c.stored);
+        h.log.clear();
+        Match_File m;
+        ASSERT_TRUE(Match_Decode(bytes.data(), bytes.size(), m));
+        EXPECT_EQ(Match_Validate(m), !c.refused) << c.field;
+        EXPECT_TRUE(Logged(h, c.field)) << c.field;
+        if (c.refused) continue;
+        uint8_t out[MATCH_FILE_SIZE];
+        Match_Encode(m, out);
+        EXPECT_EQ(Bytes_GetI32(out + c.offset), c.want) << c.field;
+    }
+    // A pearl id near the top of the int range: the pearl is dropped, new pearls stay positive.
+    std::vector<uint8_t> lvl = Read(Fixture("match_0.lvl"));
+    const int id_at = Bytes_GetI32(lvl.data() + 8) + 216;
+    Bytes_PutI32(lvl.data() + id_at, INT32_MAX - 1);
+    CurrentPlayer = 0;
+    Write(Match_FileName(0), golden);
+    Write(LevelData_FileName(0), lvl);
+    std::remove(LevelData_OldName(0).c_str());
+    h.log.clear();
+    ASSERT_TRUE(Match_Load());
+    EXPECT_TRUE(Logged(h, "id out of range"));
+    for (const Piece* pc = Pieces.list_first; pc; pc = pc->list_next)
+        EXPECT_LE(pc->id, PIECE_ID_MAX);
+    EXPECT_GE(Pieces.next_piece_id, 0);
+    EXPECT_LE(Pieces.next_piece_id, PIECE_ID_MAX + 1);
 }
 
 TEST(MatchFile, HeaderOf65IsRefusedAndTheLevelRunsWithTheSavedCounters) {
