@@ -1,7 +1,9 @@
 // Headless harness over the real start-up and main loop.
 #include "tests/harness.h"
 #include <gtest/gtest.h>
-#include <cstdio>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include "engine/gfx.h"
 #include "engine/headless_platform.h"
 #include "engine/platform.h"
@@ -17,6 +19,17 @@ Harness* g_current = nullptr;
 void Capture(const std::string& line) {
     if (g_current) g_current->log.push_back(line);
 }
+
+std::string Fresh_Save_Dir() {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = t ? std::string(t->test_suite_name()) + "." + t->name() : "none";
+    std::replace(name.begin(), name.end(), '/', '_');
+    std::string dir = ::testing::TempDir() + "orbivale_harness_" + name;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
 } // namespace
 
 Harness::Harness(uint32_t seed, const std::string& script, int frame_ms, const std::string& save_dir,
@@ -28,13 +41,9 @@ Harness::Harness(uint32_t seed, const std::string& script, int frame_ms, const s
     options.seed_given = true;
     options.seed = seed;
     options.frame_ms = frame_ms;
-    // Settings files go to a folder of the test run, never the player's own.
-    // One folder per test: ctest runs tests in parallel processes.
-    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    options.save_dir = ::testing::TempDir() + "orbivale_harness_" + (t ? t->name() : "none");
-    std::remove((options.save_dir + "/config.txt").c_str());
-    std::remove((options.save_dir + "/config.bin").c_str());
-    if (!save_dir.empty()) options.save_dir = save_dir;
+    // The game's files go to a folder of the test run, never the player's own: a fresh empty
+    // one for each harness, named after the test (ctest runs tests in parallel processes).
+    options.save_dir = save_dir.empty() ? Fresh_Save_Dir() : save_dir;
     Headless_Config hc;
     hc.frame_ms = frame_ms;
     hc.script = Script_Parse(script);

@@ -7,7 +7,8 @@
 #include "shell/options.h"
 
 struct Harness {
-    // save_dir: the settings folder to boot with (default: a fresh one of the running test).
+    // save_dir: the save folder to boot with (default: a fresh empty one named after the
+    // running test).
     // draw false: frames are simulated but not drawn (Screen() is then empty).
     explicit Harness(uint32_t seed = 1, const std::string& script = "", int frame_ms = 16,
                      const std::string& save_dir = "", bool draw = true);

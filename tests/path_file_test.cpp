@@ -160,14 +160,14 @@ TEST_F(PathFileTest, MissingFileLogsItsName) {
 }
 
 TEST_F(PathFileTest, BoardElementsAreMovedWhenMirroredAndLinkedIntoTheirLayer) {
-    static TImage img;
-    img.width = 100;
-    img.height = 50;
     static std::vector<std::string> asked;
     asked.clear();
     Chain_Hooks.Load_Elem_Image = [](const std::string& path, int) -> TImage* {
         asked.push_back(path);
-        return &img;
+        TImage* img = new TImage; // the track owns it: the next reset frees it
+        img->width = 100;
+        img->height = 50;
+        return img;
     };
     BoardId = 4;
     Path_File_Context ctx;
@@ -187,7 +187,7 @@ TEST_F(PathFileTest, BoardElementsAreMovedWhenMirroredAndLinkedIntoTheirLayer) {
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0], Asset_Path(".\\Images\\Boards\\Neutral\\board_04\\board_04_elem_01.png"));
     EXPECT_EQ(asked[1], Asset_Path(".\\Images\\Boards\\Neutral\\board_04\\board_04_elem_12.png"));
-    ZList_Clear();
+    Chain_Reset(); // frees the images and empties the layers
 }
 
 TEST_F(PathFileTest, HugeAndNegativeNumbersLoadAndRunWithoutHarm) {
