@@ -37,23 +37,18 @@ std::string Le32(uint32_t v) {
     return s;
 }
 
-// Each test gets an empty save folder of its own.
+// Each test starts with an empty save folder of its own and nothing of the settings in memory.
 class SettingsTest : public ::testing::Test {
   protected:
     std::string dir;
     void SetUp() override {
-        char tmpl[] = "/tmp/orbivale_cfg_XXXXXX";
-        dir = mkdtemp(tmpl);
-        Paths_SetSaveDir(dir);
+        dir = Paths_SaveDir();
         Config_Reset();
         Players_Reset();
         FirstRun = 0;
         Log_Capture_Start();
     }
-    void TearDown() override {
-        Log_Capture_Stop();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { Log_Capture_Stop(); }
     std::string Txt() const { return dir + "/config.txt"; }
     std::string Bin() const { return dir + "/config.bin"; }
 };

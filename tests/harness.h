@@ -26,6 +26,9 @@ struct Harness {
     std::vector<std::string> log;
 };
 
+// Empties (or makes) the folder of the running test, named after it, and returns it. Each
+// test starts with it as the save folder; each harness booted without one empties it again.
+std::string Test_FreshSaveDir();
 // Frames the platform has presented since the harness booted (its virtual clock / 16 ms).
 int Harness_FramesPresented();
 // Moves every line of a recorded script by `by` frames: a recorder numbers lines by the
