@@ -203,15 +203,15 @@ TEST(TutorialTest, AnArrowTargetThatVanishesWhileItsBoxIsUpIsLetGo) {
     Hammer_ButtonClicked();
     h.Run(2);
     ASSERT_EQ(Tutorial_OpenHint(), 7);
-    int x, y, x2, y2;
-    ASSERT_TRUE(Tutorial_ArrowTarget(x, y));
-    gone = Destroy_Pearl_At(x, y);
+    int was_x, was_y, now_x, now_y;
+    ASSERT_TRUE(Tutorial_ArrowTarget(was_x, was_y));
+    gone = Destroy_Pearl_At(was_x, was_y);
     ASSERT_GE(gone, 0);
     h.Run(3);
     EXPECT_EQ(Tutorial_OpenHint(), 7);
-    ASSERT_TRUE(Tutorial_ArrowTarget(x2, y2));
-    EXPECT_TRUE(x2 != x || y2 != y);
-    EXPECT_TRUE(Pearl_At(x2, y2)) << x2 << "," << y2;
+    ASSERT_TRUE(Tutorial_ArrowTarget(now_x, now_y));
+    EXPECT_TRUE(now_x != was_x || now_y != was_y);
+    EXPECT_TRUE(Pearl_At(now_x, now_y)) << now_x << "," << now_y;
     Through_Map(h);
     tut::Play_Level(h, 8, kFrames, [&](int id) {
         if (id != 16) return;
