@@ -45,16 +45,20 @@ TEST_F(GenerateTest, WavesEndWithAPusherAndTheLastWaveRepeats) {
         for (Piece* pc = Pieces.list_first; pc; pc = pc->list_next)
             seen[pc->id] = {pc->color, pc->burst_id};
     }
-    ASSERT_GE(seen.size(), 34u);
-    for (int id = 0; id < 20; ++id)
-        EXPECT_LT(seen[id].first, 6) << id;
-    EXPECT_EQ(seen[20], std::make_pair(int(PC_PUSHER), 0));
-    EXPECT_EQ(seen[21], std::make_pair(int(PC_PUSHER), 1)); // a one-pearl wave is a lone pusher
-    for (int wave = 0; wave < 3; ++wave) {
-        int first = 22 + 4 * wave;
-        for (int id = first; id < first + 3; ++id)
-            EXPECT_EQ(seen[id].second, 2 + wave) << id;
-        EXPECT_EQ(seen[first + 3], std::make_pair(int(PC_PUSHER), 2 + wave));
+    // Pearls by id, wave after wave: ordinary colours, then one pusher. A one-pearl wave is a
+    // lone pusher; the last wave repeats.
+    const int sizes[] = {21, 1, 4, 4, 4};
+    int id = 0;
+    for (int wave = 0; wave < 5; ++wave) {
+        for (int k = 0; k < sizes[wave]; ++k, ++id) {
+            ASSERT_EQ(seen.count(id), 1u) << "pearl " << id << " never came";
+            EXPECT_EQ(seen[id].second, wave) << id;
+            if (k == sizes[wave] - 1) {
+                EXPECT_EQ(seen[id].first, PC_PUSHER) << id;
+            } else {
+                EXPECT_LT(seen[id].first, 6) << id;
+            }
+        }
     }
 }
 

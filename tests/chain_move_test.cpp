@@ -149,13 +149,18 @@ TEST_F(ChainMoveTest, PearlDestroyedInTheRollBackQueueIsNeverPutBack) {
 }
 
 TEST_F(ChainMoveTest, FrozenBoardMovesOnlyPushedPearls) {
-    Piece* q = Add_Pearl(PC_RED, 500);
-    Add_Pearl(PC_BLUE, 200);
-    double start = Arc(q);
+    Piece* pushed = Add_Pearl(PC_RED, 500);
+    Piece* shot = Add_Pearl(PC_DUMMY, 472); // an inserting shot's place, touching the pearl ahead
+    Piece* still = Add_Pearl(PC_BLUE, 200);
+    const double pushed_at = Arc(pushed), shot_at = Arc(shot), still_at = Arc(still);
     PcModPauseCnt = -1;
+    Chain_Sim_Frame();
+    EXPECT_TRUE(pushed->state & PCS_PUSHED);
+    EXPECT_GT(Arc(pushed), pushed_at);
     for (int f = 0; f < 30; ++f)
         Chain_Sim_Frame();
-    EXPECT_EQ(Arc(q), start);
+    EXPECT_EQ(Arc(shot), shot_at);
+    EXPECT_EQ(Arc(still), still_at);
 }
 
 TEST(ChainDemoTest, FasterWaveCatchesTheSlowerOneAndTheyMerge) {

@@ -37,23 +37,18 @@ std::string Le32(uint32_t v) {
     return s;
 }
 
-// Each test gets an empty save folder of its own.
+// Each test starts with an empty save folder of its own and nothing of the settings in memory.
 class SettingsTest : public ::testing::Test {
   protected:
     std::string dir;
     void SetUp() override {
-        char tmpl[] = "/tmp/orbivale_cfg_XXXXXX";
-        dir = mkdtemp(tmpl);
-        Paths_SetSaveDir(dir);
+        dir = Paths_SaveDir();
         Config_Reset();
         Players_Reset();
         FirstRun = 0;
         Log_Capture_Start();
     }
-    void TearDown() override {
-        Log_Capture_Stop();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { Log_Capture_Stop(); }
     std::string Txt() const { return dir + "/config.txt"; }
     std::string Bin() const { return dir + "/config.bin"; }
 };
@@ -62,10 +57,27 @@ class SettingsTest : public ::testing::Test {
 TEST_F(SettingsTest, MissingConfigIsWrittenWithTheDefaultTextThenRead) {
     Config_Load();
     std::string text = Slurp(Txt());
-    EXPECT_EQ(text, Config_DefaultText());
-    EXPECT_EQ(text.substr(0, 21), "PLAYER0=New Player1\r\n");
-    EXPECT_EQ(text.substr(text.size() - 19), "BG_LIGHT=1.00000000");
-    // Every slot has a name of its own, as names must differ.
+    // Every line ends in CR LF but the last. Slots 7 to 9 are named New Player8 to New Player10
+    // so that every slot has a name of its own, as names must differ.
+    EXPECT_EQ(text, "PLAYER0=New Player1\r\n"
+                    "PLAYER1=New Player2\r\n"
+                    "PLAYER2=New Player3\r\n"
+                    "PLAYER3=New Player4\r\n"
+                    "PLAYER4=New Player5\r\n"
+                    "PLAYER5=New Player6\r\n"
+                    "PLAYER6=New Player7\r\n"
+                    "PLAYER7=New Player8\r\n"
+                    "PLAYER8=New Player9\r\n"
+                    "PLAYER9=New Player10\r\n"
+                    "PLAYER_CRT=0\r\n"
+                    "PLAYERS_COUNT=10\r\n"
+                    "FX_VOL=0.8\r\n"
+                    "MUSIC_VOL=0.8\r\n"
+                    "AMBIENT_VOL=0.5\r\n"
+                    "WINDOWED_MODE=0\r\n"
+                    "LEVELS_COUNT=150\r\n"
+                    "SLOW_PC=0\r\n"
+                    "BG_LIGHT=1.00000000");
     for (int p = 0; p < 10; ++p)
         EXPECT_EQ(PlayerNames[p], "New Player" + std::to_string(p + 1));
     EXPECT_EQ(CurrentPlayer, 0);

@@ -11,17 +11,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include "engine/image_decode.h"
+#include "tests/screen_match.h"
 
 namespace {
 enum Damage { kMissing, kEmpty, kTruncated };
-enum Outcome { kPlays, kRefused, kEither };
+enum Outcome { kPlays, kRefused };
 
 struct Damaged_Case {
     const char* name;
     const char* file; // below the content folder
     Damage damage;
-    Outcome outcome; // kEither: a cut file may still hold enough to play
-    bool named;      // a log line must name the file
+    Outcome outcome;
+    bool named; // a log line must name the file
 };
 
 // Level 1 of the Neutral pack: its board, a pearl colour it deals, a sound it plays, the font
@@ -37,10 +39,10 @@ const Damaged_Case kCases[] = {
     {"font_cut", "fonts/vinque.ttf", kTruncated, kPlays, false},
     {"level_file_missing", "data/packs/Neutral/level_001.txt", kMissing, kRefused, true},
     {"level_file_empty", "data/packs/Neutral/level_001.txt", kEmpty, kRefused, true},
-    {"level_file_cut", "data/packs/Neutral/level_001.txt", kTruncated, kEither, false},
+    {"level_file_cut", "data/packs/Neutral/level_001.txt", kTruncated, kRefused, true},
     {"path_file_missing", "data/packs/Neutral/path_001.txt", kMissing, kRefused, true},
     {"path_file_empty", "data/packs/Neutral/path_001.txt", kEmpty, kRefused, true},
-    {"path_file_cut", "data/packs/Neutral/path_001.txt", kTruncated, kEither, false},
+    {"path_file_cut", "data/packs/Neutral/path_001.txt", kTruncated, kRefused, true},
 };
 
 std::vector<char> Slurp(const std::string& file) {
@@ -74,6 +76,19 @@ bool Has(const std::string& log, const std::string& part) {
     return log.find(part) != std::string::npos;
 }
 
+// The share of the refusal box's background that the PNG frame shows where the box stands,
+// centred on the screen.
+double Refusal_Box_Shown(const std::string& png) {
+    std::vector<char> shot = Slurp(png),
+                      bg = Slurp(std::string(ORBIVALE_CONTENT_DIR) + "/images/GUI/dlgs/dlg2_bg.png");
+    Decoded_Image screen, box;
+    if (!Image_Decode(reinterpret_cast<const uint8_t*>(shot.data()), shot.size(), png, screen) ||
+        !Image_Decode(reinterpret_cast<const uint8_t*>(bg.data()), bg.size(), "dlg2_bg.png", box) ||
+        screen.w != 800 || screen.h != 600)
+        return 0;
+    return Image_Shown(screen.pixels, box.pixels, box.w, box.h, 400 - box.w / 2, 300 - box.h / 2);
+}
+
 void PrintTo(const Damaged_Case& c, std::ostream* os) {
     *os << c.name;
 }
@@ -92,10 +107,10 @@ TEST_P(DamagedContent, GameNamesTheFileAndPlaysOnOrRefusesTheLevel) {
     ASSERT_FALSE(original.empty()) << "no such content file: " << file;
     Damage_File(file, original, c.damage);
     std::ofstream(dir + "/keys.txt") << "10 key 13\n"; // accepts the ready box of a level that plays
-    // Level 1 for 200 frames; a hang is cut off by timeout (exit 124).
+    // Level 1 for 200 frames, its fifth frame kept; a hang is cut off by timeout (exit 124).
     int rc = Shell("timeout 240 " + std::string(ORBIVALE_GAME_EXE) + " --headless --content-dir '" + content +
-                   "' --save-dir '" + save + "' --level 1 --frames 200 --script '" + dir + "/keys.txt' >'" +
-                   log + "' 2>&1");
+                   "' --save-dir '" + save + "' --level 1 --frames 200 --script '" + dir +
+                   "/keys.txt' --screenshot '" + dir + "/frame.png@5' >'" + log + "' 2>&1");
     std::vector<char> bytes = Slurp(log);
     std::string out(bytes.begin(), bytes.end());
     EXPECT_EQ(rc, 0) << "the game did not end normally; its log ends:\n"
@@ -105,14 +120,10 @@ TEST_P(DamagedContent, GameNamesTheFileAndPlaysOnOrRefusesTheLevel) {
         EXPECT_TRUE(Has(out, base)) << "the file is not named in the log";
     }
     bool refused = Has(out, "Level 1 can't be played: ");
+    EXPECT_EQ(refused, c.outcome == kRefused);
     if (c.outcome == kRefused) {
-        EXPECT_TRUE(refused) << "the level was not refused";
-    }
-    if (c.outcome == kPlays) {
-        EXPECT_FALSE(refused) << "the level was refused";
-    }
-    if (refused) {
         EXPECT_TRUE(Has(out, base + " is missing or damaged"));
+        EXPECT_GT(Refusal_Box_Shown(dir + "/frame.png"), 0.5) << "no refusal box on the screen";
     }
     Shell("rm -rf '" + dir + "'");
 }

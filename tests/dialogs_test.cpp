@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include "app/wiring.h"
 #include "engine/input.h"
 #include "gui/dialog.h"
 #include "gui/later_hooks.h"
@@ -48,7 +49,7 @@ struct DialogsTest : ::testing::Test {
         ASSERT_TRUE(h.booted);
         Install_Recorders();
     }
-    void TearDown() override { Later = Later_Hooks(); }
+    void TearDown() override { Wiring_Menus(); } // the game's own later hooks back
     // A running level with no dialog open.
     void Level() {
         h.StartLevel(1);

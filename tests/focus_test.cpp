@@ -1,6 +1,7 @@
 // The keyboard focus ring: arrow keys and Tab walk a screen's or dialog's buttons, Enter
 // presses the focused one, and a dialog's own Enter works as long as nothing is focused.
 #include <gtest/gtest.h>
+#include "app/wiring.h"
 #include "engine/input.h"
 #include "gui/dialog.h"
 #include "gui/gui_focus.h"
@@ -26,7 +27,7 @@ struct FocusTest : ::testing::Test {
         ASSERT_EQ(ScreenState, 0);
         QuitRequested = 0;
     }
-    void TearDown() override { Later = Later_Hooks(); }
+    void TearDown() override { Wiring_Menus(); } // the game's own later hooks back
 };
 } // namespace
 

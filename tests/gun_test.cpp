@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include <vector>
+#include "engine/audio_out.h"
+#include "engine/sound_module.h"
+#include "shell/players.h"
 #include "tests/shooting_test_support.h"
 
 namespace {
@@ -98,25 +102,45 @@ TEST_F(GunTest, NewGunPearlsTakeTheColoursOfTheEndZone) {
 }
 
 TEST_F(GunTest, TurningSoundWaitsThreeHundredMsAndIgnoresTheWrapAtTheLeft) {
+    // The sound manager on the silent output, with a long stand-in for the turning sound
+    // only: every play holds a channel of its own, so the channels count the plays.
+    Sound_Reset();
+    Sound_Module& m = Sound_M();
+    m.out = Audio_CreateSilent();
+    Sound_Pcm pcm;
+    pcm.rate = 1000;
+    pcm.channels = 1;
+    pcm.samples.assign(10000, 0);
+    const int turn = m.effects[kSfxBowTurn] = m.out->Buffer_Create(pcm);
+    Players.fx_volume[CurrentPlayer] = 1;
+    auto plays = [&] {
+        int n = 0;
+        for (int c = 0; c < kAudioEffectChannels; ++c)
+            n += m.out->State(c).buffer == turn;
+        return n;
+    };
     for (int f = 0; f < 20; ++f) // straight up; the sound of that first turn has worn off
         Gun_Update();
-    PtrX = 800;
-    PtrY = 500; // a big turn
-    Gun_Update();
-    EXPECT_EQ(Gun.TurnSoundCooldown, 300);
-    PtrX = 400;
-    PtrY = 0;
-    Gun_Update(); // another big turn, inside the 300 ms
-    EXPECT_EQ(Gun.TurnSoundCooldown, 284);
+    // The pointer jumps from side to side every frame: a sound at once, then every 300 ms.
+    std::vector<int> frames;
+    for (int f = 0, before = plays(); f < 60; ++f, before = plays()) {
+        PtrX = f % 2 ? 0 : 800;
+        PtrY = 400;
+        Gun_Update();
+        if (plays() > before) frames.push_back(f);
+        EXPECT_LE(plays(), before + 1) << "frame " << f;
+    }
+    EXPECT_EQ(frames, (std::vector<int>{0, 19, 38, 57}));
+    // Just above the gun's left, then just below: nearly 180 degrees to nearly -180, no turn.
+    PtrX = 0;
+    PtrY = 499;
     for (int f = 0; f < 20; ++f)
         Gun_Update();
-    PtrX = 0;
-    PtrY = 499; // just above the gun's left: nearly 180 degrees, then just below
-    Gun_Update();
-    int after_turn = Gun.TurnSoundCooldown;
+    int before = plays();
     PtrY = 501;
     Gun_Update();
-    EXPECT_EQ(Gun.TurnSoundCooldown, after_turn - 16);
+    EXPECT_EQ(plays(), before);
+    Sound_Reset();
 }
 
 TEST_F(GunTest, AimRayStopsAtThePearlAndIsOffWithTheGuideToggled) {

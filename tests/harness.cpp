@@ -1,13 +1,18 @@
 // Headless harness over the real start-up and main loop.
 #include "tests/harness.h"
 #include <gtest/gtest.h>
-#include <cstdio>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include "engine/gfx.h"
 #include "engine/headless_platform.h"
 #include "engine/platform.h"
 #include "gui/modal.h"
+#include "shell/app_state.h"
 #include "shell/log.h"
+#include "shell/paths.h"
 #include "app/main_loop.h"
+#include "app/wiring.h"
 #include "app/startup.h"
 #include "gui/ingame_frame.h"
 #include "play/match.h"
@@ -17,7 +22,38 @@ Harness* g_current = nullptr;
 void Capture(const std::string& line) {
     if (g_current) g_current->log.push_back(line);
 }
+
+// Every test starts alike, whatever ran before it in this process: the game's files go to an
+// empty folder of its own, reads and writes go to the system, content comes from the embedded
+// catalogue, every table of function references holds the game's own entries (a recorder an
+// earlier test installed is gone) and no log hook of an earlier test is left.
+struct Clean_Start : ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        Wiring_Install();
+        Paths_SetSaveDir(Test_FreshSaveDir());
+        Paths_SetReadFn(nullptr);
+        Paths_SetWriteFn(nullptr);
+        Paths_SetContentDir("");
+        AssetPrefix = "incbin::";
+        Log_SetHook(nullptr);
+    }
+};
+const bool g_clean_start = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Clean_Start);
+    return true;
+}();
 } // namespace
+
+std::string Test_FreshSaveDir() {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = t ? std::string(t->test_suite_name()) + "." + t->name() : "none";
+    std::replace(name.begin(), name.end(), '/', '_');
+    std::string dir = ::testing::TempDir() + "orbivale_test_" + name;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
 
 Harness::Harness(uint32_t seed, const std::string& script, int frame_ms, const std::string& save_dir,
                  bool draw) {
@@ -28,13 +64,9 @@ Harness::Harness(uint32_t seed, const std::string& script, int frame_ms, const s
     options.seed_given = true;
     options.seed = seed;
     options.frame_ms = frame_ms;
-    // Settings files go to a folder of the test run, never the player's own.
-    // One folder per test: ctest runs tests in parallel processes.
-    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    options.save_dir = ::testing::TempDir() + "orbivale_harness_" + (t ? t->name() : "none");
-    std::remove((options.save_dir + "/config.txt").c_str());
-    std::remove((options.save_dir + "/config.bin").c_str());
-    if (!save_dir.empty()) options.save_dir = save_dir;
+    // The game's files go to a folder of the test run, never the player's own: a fresh empty
+    // one for each harness, named after the test (ctest runs tests in parallel processes).
+    options.save_dir = save_dir.empty() ? Test_FreshSaveDir() : save_dir;
     Headless_Config hc;
     hc.frame_ms = frame_ms;
     hc.script = Script_Parse(script);

@@ -7,7 +7,8 @@
 #include "shell/options.h"
 
 struct Harness {
-    // save_dir: the settings folder to boot with (default: a fresh one of the running test).
+    // save_dir: the save folder to boot with (default: a fresh empty one named after the
+    // running test).
     // draw false: frames are simulated but not drawn (Screen() is then empty).
     explicit Harness(uint32_t seed = 1, const std::string& script = "", int frame_ms = 16,
                      const std::string& save_dir = "", bool draw = true);
@@ -25,6 +26,9 @@ struct Harness {
     std::vector<std::string> log;
 };
 
+// Empties (or makes) the folder of the running test, named after it, and returns it. Each
+// test starts with it as the save folder; each harness booted without one empties it again.
+std::string Test_FreshSaveDir();
 // Frames the platform has presented since the harness booted (its virtual clock / 16 ms).
 int Harness_FramesPresented();
 // Moves every line of a recorded script by `by` frames: a recorder numbers lines by the

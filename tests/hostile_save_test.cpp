@@ -50,12 +50,24 @@ long Half_Then_Full(int fd, const void* bytes, size_t size) {
     return -1;
 }
 
-struct Hostile_Case {
-    const char* name;
-    void (*prepare)(const std::string& dir); // runs on a folder holding good settings files
-    bool failing_writer;
-    const char* save_dir_suffix; // the folder the game is pointed at, below dir
-    const char* told_at_start;   // the notice a settings file that can't be used gives, or ""
+// Refuses every write as a read-only file system does (a folder's mode stops nothing for root).
+long Read_Only_Disk(int, const void*, size_t) {
+    errno = EROFS;
+    return -1;
+}
+
+bool Is_Dir(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+bool Is_File(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The files a first run left in the folder, byte for byte.
+struct Good_Files {
+    std::string txt, bin, mch, lvl;
 };
 
 void Nothing(const std::string&) {}
@@ -84,15 +96,57 @@ void File_Where_The_Folder_Is(const std::string& dir) {
     std::ofstream(dir + "/not_a_folder") << "keep me";
 }
 
+// Nothing the game could not write has changed.
+void All_Kept(const std::string& dir, const Good_Files& good) {
+    EXPECT_EQ(Slurp(dir + "/config.txt"), good.txt);
+    EXPECT_EQ(Slurp(dir + "/config.bin"), good.bin);
+    EXPECT_EQ(Slurp(dir + "/match_0.mch"), good.mch);
+    EXPECT_EQ(Slurp(dir + "/match_0.lvl"), good.lvl);
+}
+// The settings files are still folders; the match files were written.
+void Folders_Kept(const std::string& dir, const Good_Files&) {
+    EXPECT_TRUE(Is_Dir(dir + "/config.txt"));
+    EXPECT_TRUE(Is_Dir(dir + "/config.bin"));
+    EXPECT_TRUE(Is_File(dir + "/match_0.mch"));
+}
+// The damaged config.bin was kept aside and rewritten as a file of its own; config.txt, too
+// large to rewrite, is left a link.
+void Zero_Links_Set_Aside(const std::string& dir, const Good_Files&) {
+    EXPECT_EQ(Slurp(dir + "/config.bin.bad"), std::string(kPlayersFileSize + 1, '\0'));
+    EXPECT_TRUE(Is_File(dir + "/config.bin"));
+    EXPECT_FALSE(Is_File(dir + "/config.txt"));
+}
+// Links to nothing read as missing files: new ones of the game's own replace the links, and
+// the name set in play is kept.
+void Dangling_Links_Replaced(const std::string& dir, const Good_Files& good) {
+    EXPECT_TRUE(Is_File(dir + "/config.bin"));
+    EXPECT_EQ(Slurp(dir + "/config.bin").size(), good.bin.size());
+    EXPECT_TRUE(Is_File(dir + "/config.txt"));
+    EXPECT_NE(Slurp(dir + "/config.txt").find("PLAYER0=Hostile\r\n"), std::string::npos);
+    EXPECT_FALSE(Is_Dir(dir + "/missing"));
+}
+
 const char kUnreadable[] = "Told the player that the saved settings can't be read";
 const char kDamaged[] = "Told the player that the saved progress was damaged";
+
+struct Hostile_Case {
+    const char* name;
+    void (*prepare)(const std::string& dir); // runs on a folder holding good files
+    Paths_WriteFn writer;                    // null: the system's
+    const char* save_dir_suffix;             // the folder the game is pointed at, below dir
+    const char* told_at_start;               // the notice a file that can't be used gives, or ""
+    bool writes_fail;                        // the player is told once that progress isn't kept
+    void (*files)(const std::string& dir, const Good_Files& good); // what the folder holds after
+};
+
 const Hostile_Case kCases[] = {
-    {"read_only_folder", Read_Only, false, "", ""},
-    {"disk_fails_half_way", Nothing, true, "", ""},
-    {"settings_files_are_folders", Files_Are_Folders, false, "", kUnreadable},
-    {"settings_files_link_to_dev_zero", Links_To_Zero, false, "", kDamaged},
-    {"settings_files_link_nowhere", Links_To_Nothing, false, "", ""},
-    {"a_file_where_the_folder_should_be", File_Where_The_Folder_Is, false, "/not_a_folder", kUnreadable},
+    {"read_only_folder", Read_Only, Read_Only_Disk, "", "", true, All_Kept},
+    {"disk_fails_half_way", Nothing, Half_Then_Full, "", "", true, All_Kept},
+    {"settings_files_are_folders", Files_Are_Folders, nullptr, "", kUnreadable, false, Folders_Kept},
+    {"settings_files_link_to_dev_zero", Links_To_Zero, nullptr, "", kDamaged, false, Zero_Links_Set_Aside},
+    {"settings_files_link_nowhere", Links_To_Nothing, nullptr, "", "", false, Dangling_Links_Replaced},
+    {"a_file_where_the_folder_should_be", File_Where_The_Folder_Is, nullptr, "/not_a_folder", kUnreadable,
+     true, All_Kept},
 };
 } // namespace
 
@@ -106,14 +160,12 @@ TEST(HostileSaveTest, GameStartsPlaysAndNeverDestroysTheLastGoodFile) {
             good.StartLevel(1);
             ASSERT_TRUE(Match_Save(LevelCrt, 1));
         }
-        std::string good_txt = Slurp(dir + "/config.txt"), good_bin = Slurp(dir + "/config.bin");
-        std::string good_mch = Slurp(dir + "/match_0.mch"), good_lvl = Slurp(dir + "/match_0.lvl");
-        ASSERT_EQ(good_bin.size(), kPlayersFileSize);
-        ASSERT_EQ(good_mch.size(), 84u);
+        const Good_Files good = {Slurp(dir + "/config.txt"), Slurp(dir + "/config.bin"),
+                                 Slurp(dir + "/match_0.mch"), Slurp(dir + "/match_0.lvl")};
+        ASSERT_EQ(good.bin.size(), kPlayersFileSize);
+        ASSERT_EQ(good.mch.size(), 84u);
         c.prepare(dir);
-        std::string other = Slurp(dir + "/not_a_folder");
-        Paths_SetWriteFn(c.failing_writer ? Half_Then_Full : nullptr);
-        int failures_before = Paths_WriteFailures();
+        Paths_SetWriteFn(c.writer);
         {
             // Enter at frame 10 closes the ready box, at 40 the save notice if it is up.
             Harness h(2, "10 key 13\n40 key 13\n", 16, dir + c.save_dir_suffix);
@@ -127,34 +179,18 @@ TEST(HostileSaveTest, GameStartsPlaysAndNeverDestroysTheLastGoodFile) {
             Match_Save(LevelCrt, 1);
             h.Run(2);
             // Told once, with a log line and the box (or the box waits for the dialog slot the
-            // level map holds), however many writes failed; a settings file that can't be used
-            // is told at the start.
-            bool failed = Paths_WriteFailures() > failures_before;
-            EXPECT_EQ(Count(h.log, "Progress can't be kept: writing "), failed ? 1 : 0);
+            // level map holds), however many writes failed; a file that can't be used is told
+            // at the start.
+            EXPECT_EQ(Count(h.log, "Progress can't be kept: writing "), c.writes_fail ? 1 : 0);
             EXPECT_EQ(Count(h.log, "Told the player that progress can't be kept") + SaveNotice_Waiting(),
-                      failed ? 1 : 0);
+                      c.writes_fail ? 1 : 0);
             for (const char* told : {kUnreadable, kDamaged})
                 EXPECT_EQ(Count(h.log, told), told == c.told_at_start ? 1 : 0) << told;
         }
         Paths_SetWriteFn(nullptr);
-        bool failed = Paths_WriteFailures() > failures_before;
-        struct stat st;
-        if (c.failing_writer ||
-            (lstat((dir + "/config.bin").c_str(), &st) == 0 && S_ISREG(st.st_mode) && failed)) {
-            EXPECT_TRUE(failed);
-            EXPECT_EQ(Slurp(dir + "/config.bin"), good_bin);
-            EXPECT_EQ(Slurp(dir + "/config.txt"), good_txt);
-        }
-        if (c.failing_writer || (c.prepare == Read_Only && failed)) {
-            EXPECT_EQ(Slurp(dir + "/match_0.mch"), good_mch);
-            EXPECT_EQ(Slurp(dir + "/match_0.lvl"), good_lvl);
-        }
-        if (c.prepare == Files_Are_Folders) {
-            EXPECT_TRUE(stat((dir + "/config.bin").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
-            EXPECT_TRUE(stat((dir + "/config.txt").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
-        }
-        EXPECT_EQ(Slurp(dir + "/not_a_folder"), other);
         chmod(dir.c_str(), 0755);
+        c.files(dir, good);
+        EXPECT_EQ(Slurp(dir + "/not_a_folder"), c.prepare == File_Where_The_Folder_Is ? "keep me" : "");
     }
 }
 

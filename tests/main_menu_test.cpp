@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <string>
+#include "app/wiring.h"
 #include "engine/input.h"
 #include "gui/later_hooks.h"
 #include "gui/main_menu.h"
@@ -15,7 +16,7 @@
 namespace {
 // What the menu asked of the modules that own the other screens.
 struct Calls {
-    int players = 0, options = 0, scores = 0, highlight = -2, after_ok = -2;
+    int players = 0, options = 0, scores = 0, highlight = -2, after_ok = -2, match_loads = 0;
 };
 Calls g_calls;
 int g_saved_match = 0;
@@ -31,12 +32,7 @@ void Install_Recorders() {
         g_calls.after_ok = after_ok;
     };
     Later.match_exists = [] { return g_saved_match; };
-}
-
-// The menu switched to the level-choose map; where the map is still a stand-in it leads
-// straight on into the first level.
-bool Left_For_The_Map() {
-    return ScreenState == 2 || ScreenState == 1;
+    Later.match_load = [] { ++g_calls.match_loads; };
 }
 
 // A script that points at (x, y) and clicks there a few frames later.
@@ -96,35 +92,38 @@ TEST(MainMenuTest, NeverMoreThanThreeBirdsFlyAtOnce) {
 TEST(MainMenuTest, EachButtonOpensWhatItNames) {
     struct Case {
         const char* name;
-        int x, y;        // where the click lands
-        int saved_match; // what the saved-match store answers
+        int x, y;         // where the click lands
+        int saved_match;  // what the saved-match store answers
+        const char* keys; // script lines after the click
         void (*check)();
     };
     const Case cases[] = {
-        {"play", 679, 183, 0,
+        {"play", 679, 183, 0, "",
          [] {
-             EXPECT_TRUE(Left_For_The_Map()) << "screen " << ScreenState;
+             EXPECT_EQ(ScreenState, 2);
              EXPECT_EQ(Relaxed_Mode, 0);
+             EXPECT_EQ(g_calls.match_loads, 0);
          }},
-        {"play with a saved match asks to continue", 679, 183, 1,
+        {"play with a saved match asks to continue, and Enter continues it", 679, 183, 1, "30 key 13\n",
          [] {
              EXPECT_EQ(ScreenState, 0);
-             EXPECT_EQ(Modal_Active(), 1);
+             EXPECT_EQ(Modal_Active(), 0);
+             EXPECT_EQ(g_calls.match_loads, 1);
          }},
-        {"relaxed play", 678, 279, 0,
+        {"relaxed play", 678, 279, 0, "",
          [] {
-             EXPECT_TRUE(Left_For_The_Map()) << "screen " << ScreenState;
+             EXPECT_EQ(ScreenState, 2);
              EXPECT_EQ(Relaxed_Mode, 1);
          }},
-        {"user", 678, 327, 0, [] { EXPECT_EQ(g_calls.players, 1); }},
-        {"options", 678, 376, 0, [] { EXPECT_EQ(g_calls.options, 1); }},
-        {"high scores", 678, 424, 0,
+        {"user", 678, 327, 0, "", [] { EXPECT_EQ(g_calls.players, 1); }},
+        {"options", 678, 376, 0, "", [] { EXPECT_EQ(g_calls.options, 1); }},
+        {"high scores", 678, 424, 0, "",
          [] {
              EXPECT_EQ(g_calls.scores, 1);
              EXPECT_EQ(g_calls.highlight, -1);
              EXPECT_EQ(g_calls.after_ok, 0);
          }},
-        {"exit asks first", 678, 472, 0,
+        {"exit asks first", 678, 472, 0, "",
          [] {
              EXPECT_EQ(Modal_Active(), 1);
              EXPECT_EQ(QuitRequested, 0);
@@ -132,14 +131,14 @@ TEST(MainMenuTest, EachButtonOpensWhatItNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h(9, Click_At(c.x, c.y));
+        Harness h(9, Click_At(c.x, c.y) + c.keys);
         ASSERT_TRUE(h.booted);
         Modal_Close(); // a first run's welcome box
         Install_Recorders();
         g_saved_match = c.saved_match;
         h.Run(40);
         c.check();
-        Later = Later_Hooks();
+        Wiring_Menus(); // the game's own later hooks back
     }
 }
 

@@ -18,6 +18,7 @@
 #include "play/ingame_dialogs.h"
 #include "play/pc_mod_actions.h"
 #include "play/ingame_steps.h"
+#include "play/match.h"
 #include "shell/app_state.h"
 #include "shell/paths.h"
 #include "shell/players.h"
@@ -52,6 +53,8 @@ size_t First_Difference(const std::vector<uint8_t>& a, const std::vector<uint8_t
 void Forget_Level() {
     Screen_Set(0);
     Score = 0;
+    Lives = MATCH_START_LIVES;
+    Relaxed_Mode = 0;
     PcModScore2xCnt = PcModReverseCnt = HammerScore = 0;
 }
 std::string Fixture(const char* name) {
@@ -222,13 +225,18 @@ TEST(MatchFile, HeaderOf65IsRefusedAndTheLevelRunsWithTheSavedCounters) {
 }
 
 namespace {
-// One damaged save: what is done to the two good files, what the log must say, and whether
-// the match still resumes (a damaged match file offers a new game instead).
+// Which file a load sets aside as "<file>.bad".
+enum Set_Aside { kNone, kMatchFile, kLevelState };
+
+// One damaged save: what is done to the two good files, the rejection the log must name,
+// whether the match still resumes (a damaged match file offers a new game instead) and which
+// file is set aside.
 struct Damage {
     const char* name;
     void (*spoil)(std::vector<uint8_t>& mch, std::vector<uint8_t>& lvl);
     const char* log;
     bool resumes;
+    Set_Aside bad;
 };
 
 // Puts v at byte offset off of the record of pearl n (pearl section at 64, 316 bytes each).
@@ -243,40 +251,45 @@ std::vector<uint8_t> Noise(size_t n, unsigned seed) {
     return out;
 }
 
+const char kMatchDamaged[] = "Match_Load(): the match file is damaged; starting a new game";
+const char kNotFit[] = "does not fit the file";
 const Damage kDamages[] = {
-    {"empty match file", [](auto& m, auto&) { m.clear(); }, "the match file is damaged", false},
-    {"match file of 3 bytes", [](auto& m, auto&) { m.resize(3); }, "the match file is damaged", false},
-    {"match file of noise", [](auto& m, auto&) { m = Noise(84, 7); }, "Match_Load()", false},
-    {"no level state", [](auto&, auto& l) { l.clear(); }, "the level starts afresh", true},
-    {"level state cut after the header", [](auto&, auto& l) { l.resize(64); }, "does not fit the file", true},
-    {"level state cut in half", [](auto&, auto& l) { l.resize(l.size() / 2); }, "does not fit the file",
-     true},
-    {"level state of noise", [](auto&, auto& l) { l = Noise(l.size(), 9); }, "afresh", true},
+    {"empty match file", [](auto& m, auto&) { m.clear(); }, kMatchDamaged, false, kMatchFile},
+    {"match file of 3 bytes", [](auto& m, auto&) { m.resize(3); }, kMatchDamaged, false, kMatchFile},
+    {"match file of noise", [](auto& m, auto&) { m = Noise(84, 7); }, "not a match of this game", false,
+     kMatchFile},
+    {"no level state", [](auto&, auto& l) { l.clear(); }, "the level starts afresh", true, kNone},
+    {"level state cut after the header", [](auto&, auto& l) { l.resize(64); }, kNotFit, true, kLevelState},
+    {"level state cut in half", [](auto&, auto& l) { l.resize(l.size() / 2); }, kNotFit, true, kLevelState},
+    {"level state of noise", [](auto&, auto& l) { l = Noise(l.size(), 9); }, "level state: header size ",
+     true, kLevelState},
     {"noise after a good header",
      [](auto&, auto& l) {
          std::vector<uint8_t> n = Noise(l.size() - 64, 11);
          std::copy(n.begin(), n.end(), l.begin() + 64);
      },
-     "LevelData Loaded", true},
-    {"pearl colour 99", [](auto&, auto& l) { Pearl_Field(l, 2, 12, 99); }, "dropped: colour 99", true},
+     "dropped: colour ", true, kNone},
+    {"pearl colour 99", [](auto&, auto& l) { Pearl_Field(l, 2, 12, 99); }, "dropped: colour 99", true, kNone},
     {"pearl on track 42",
      [](auto&, auto& l) {
          Pearl_Field(l, 2, 76, 42);
          Pearl_Field(l, 2, 148, 0);
      },
-     "no track 42", true},
+     "no track 42", true, kNone},
     {"next pearl that isn't saved", [](auto&, auto& l) { Pearl_Field(l, 3, 168, 999999); },
-     "LD_Load_PostProcess_Pieces(): failed to find next pc for id=999999", true},
+     "LD_Load_PostProcess_Pieces(): failed to find next pc for id=999999", true, kNone},
     {"pearl far off the board", [](auto&, auto& l) { Pearl_Field(l, 1, 16, 0x7fc00000); }, "is not a number",
-     true},
-    {"modifier kind 55", [](auto&, auto& l) { Pearl_Field(l, 4, 272, 55); }, "modifier 55 unknown", true},
-    {"pearl count past the file", [](auto&, auto& l) { Bytes_PutI32(l.data() + 4, 100000); },
-     "does not fit the file", true},
-    {"item section far away", [](auto&, auto& l) { Bytes_PutI32(l.data() + 32, 0x7ffffff0); },
-     "does not fit the file", true},
+     true, kNone},
+    {"modifier kind 55", [](auto&, auto& l) { Pearl_Field(l, 4, 272, 55); }, "modifier 55 unknown", true,
+     kNone},
+    {"pearl count past the file", [](auto&, auto& l) { Bytes_PutI32(l.data() + 4, 100000); }, kNotFit, true,
+     kLevelState},
+    {"item section far away", [](auto&, auto& l) { Bytes_PutI32(l.data() + 32, 0x7ffffff0); }, kNotFit, true,
+     kLevelState},
     {"item kind 12", [](auto&, auto& l) { Bytes_PutI32(l.data() + Bytes_GetI32(l.data() + 32), 12); },
-     "item of kind 12 dropped", true},
-    {"small records", [](auto&, auto& l) { Bytes_PutI32(l.data() + 36, 8); }, "LevelData Loaded", true},
+     "item of kind 12 dropped", true, kNone},
+    {"small records", [](auto&, auto& l) { Bytes_PutI32(l.data() + 36, 8); }, "LevelData Loaded", true,
+     kNone},
 };
 } // namespace
 
@@ -286,6 +299,7 @@ TEST(MatchFile, DamagedSavesNeverStopTheGame) {
     ASSERT_TRUE(Match_Save(LevelCrt, 1));
     const std::vector<uint8_t> good_mch = Read(Match_FileName(0)), good_lvl = Read(LevelData_FileName(0));
     for (const Damage& d : kDamages) {
+        SCOPED_TRACE(d.name);
         std::vector<uint8_t> mch = good_mch, lvl = good_lvl;
         d.spoil(mch, lvl);
         Write(Match_FileName(0), mch);
@@ -294,22 +308,26 @@ TEST(MatchFile, DamagedSavesNeverStopTheGame) {
         else
             Write(LevelData_FileName(0), lvl);
         std::remove(LevelData_OldName(0).c_str());
-        std::remove((Match_FileName(0) + ".bad").c_str());
+        for (const std::string& f : {Match_FileName(0), LevelData_FileName(0)})
+            std::remove((f + ".bad").c_str());
         Forget_Level();
         h.log.clear();
-        ASSERT_TRUE(Later.match_load) << d.name;
+        ASSERT_TRUE(Later.match_load);
         Later.match_load();
-        EXPECT_TRUE(Logged(h, d.log)) << d.name;
-        EXPECT_EQ(ScreenState, d.resumes ? 1 : 2) << d.name;
-        if (!d.resumes) {
-            EXPECT_TRUE(Exists(Match_FileName(0) + ".bad")) << d.name;
-            EXPECT_FALSE(Exists(Match_FileName(0))) << d.name;
-        }
+        EXPECT_TRUE(Logged(h, d.log));
+        EXPECT_EQ(ScreenState, d.resumes ? 1 : 2);
+        EXPECT_EQ(Exists(Match_FileName(0) + ".bad"), d.bad == kMatchFile);
+        EXPECT_EQ(Exists(Match_FileName(0)), d.bad != kMatchFile);
+        EXPECT_EQ(Exists(LevelData_FileName(0) + ".bad"), d.bad == kLevelState);
+        // The game plays on where the load left it.
         Modal_Reset();
         Paused = 0;
-        Screen_Set(1);
+        int frames = LevelFrameCounter;
         h.Run(20);
-        EXPECT_EQ(ScreenState, 1) << d.name;
+        EXPECT_EQ(ScreenState, d.resumes ? 1 : 2);
+        if (d.resumes) {
+            EXPECT_GT(LevelFrameCounter, frames);
+        }
     }
 }
 
@@ -352,19 +370,28 @@ TEST(MatchFile, SavesLinkedToAnEndlessDeviceAreReadToABound) {
     Harness h(3);
     Scene_Build(h);
     ASSERT_TRUE(Match_Save(LevelCrt, 1));
-    for (const std::string& file : {LevelData_FileName(0), Match_FileName(0)}) {
-        SCOPED_TRACE(file);
-        std::remove(file.c_str());
-        ASSERT_EQ(symlink("/dev/zero", file.c_str()), 0);
+    struct Case {
+        std::string file;
+        int screen; // the level resumes afresh, or a new game is offered
+    } cases[] = {{LevelData_FileName(0), 1}, {Match_FileName(0), 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::remove(c.file.c_str());
+        ASSERT_EQ(symlink("/dev/zero", c.file.c_str()), 0);
         std::remove(LevelData_OldName(0).c_str());
         Forget_Level();
         ASSERT_TRUE(Later.match_load);
         Later.match_load();
+        EXPECT_EQ(ScreenState, c.screen);
+        EXPECT_TRUE(Exists(c.file + ".bad"));
+        EXPECT_FALSE(Exists(c.file));
         Modal_Reset();
         Paused = 0;
-        Screen_Set(1);
+        int frames = LevelFrameCounter;
         h.Run(20);
-        EXPECT_EQ(ScreenState, 1);
+        EXPECT_EQ(ScreenState, c.screen);
+        if (c.screen == 1) {
+            EXPECT_GT(LevelFrameCounter, frames);
+        }
     }
-    EXPECT_TRUE(Exists(Match_FileName(0) + ".bad"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "tests/log_capture.h"
+#include <cmath>
 #include <string>
 #include <vector>
 #include "content/text_int.h"
@@ -160,14 +161,14 @@ TEST_F(PathFileTest, MissingFileLogsItsName) {
 }
 
 TEST_F(PathFileTest, BoardElementsAreMovedWhenMirroredAndLinkedIntoTheirLayer) {
-    static TImage img;
-    img.width = 100;
-    img.height = 50;
     static std::vector<std::string> asked;
     asked.clear();
     Chain_Hooks.Load_Elem_Image = [](const std::string& path, int) -> TImage* {
         asked.push_back(path);
-        return &img;
+        TImage* img = new TImage; // the track owns it: the next reset frees it
+        img->width = 100;
+        img->height = 50;
+        return img;
     };
     BoardId = 4;
     Path_File_Context ctx;
@@ -187,7 +188,7 @@ TEST_F(PathFileTest, BoardElementsAreMovedWhenMirroredAndLinkedIntoTheirLayer) {
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0], Asset_Path(".\\Images\\Boards\\Neutral\\board_04\\board_04_elem_01.png"));
     EXPECT_EQ(asked[1], Asset_Path(".\\Images\\Boards\\Neutral\\board_04\\board_04_elem_12.png"));
-    ZList_Clear();
+    Chain_Reset(); // frees the images and empties the layers
 }
 
 TEST_F(PathFileTest, HugeAndNegativeNumbersLoadAndRunWithoutHarm) {
@@ -196,13 +197,33 @@ TEST_F(PathFileTest, HugeAndNegativeNumbersLoadAndRunWithoutHarm) {
                                "BURST BALLS=-3 DELAY=-100 MIN_PIECES=-2 ENDBURST")),
               1);
     const Path& p = Paths.pool[0];
+    // Layers, speeds and coordinates are clamped to their ranges; a wave has at least one
+    // pearl and never waits a negative time.
     EXPECT_EQ(p.pts[0].z, 31);
     EXPECT_EQ(p.pts[1].z, 0);
     EXPECT_EQ(p.pts[0].speed, 0);
-    EXPECT_EQ(p.bursts[0].pieces_count, 1);
-    EXPECT_EQ(p.Seg_Length(0), 0.0); // a zero-length segment
+    EXPECT_EQ(p.pts[1].speed, 100000);
     EXPECT_EQ(p.pts[2].x, 100000);
-    for (int i = 0; i < 300; ++i)
+    EXPECT_EQ(p.pts[2].y, -100000);
+    EXPECT_EQ(p.pts[2].bz1_x, 100000);
+    EXPECT_EQ(p.pts[2].bz1_y, -5);
+    EXPECT_EQ(p.bursts[0].pieces_count, 1);
+    EXPECT_EQ(p.bursts[0].delay_after, 0);
+    EXPECT_EQ(p.Seg_Length(0), 0.0); // a zero-length segment
+    EXPECT_TRUE(Logged("BALLS=-3 read as 1"));
+    EXPECT_TRUE(Logged("out-of-range numbers were clamped"));
+    // The track plays: waves come (lone pushers that go at once) and nothing leaves the
+    // clamped curve.
+    for (int c = 0; c < 6; ++c)
+        Color_Add(c, 100);
+    WinPoints = WinPointsStart = 1000; // the gauge is not full: waves keep coming
+    for (int i = 0; i < 300; ++i) {
         Chain_Sim_Frame();
-    SUCCEED();
+        for (const Piece* pc = Pieces.list_first; pc; pc = pc->list_next) {
+            ASSERT_TRUE(std::isfinite(pc->x) && std::isfinite(pc->y)) << "frame " << i;
+            ASSERT_LE(std::fabs(pc->x), 100000.0f) << "frame " << i;
+            ASSERT_LE(std::fabs(pc->y), 100000.0f) << "frame " << i;
+        }
+    }
+    EXPECT_GT(Pieces.next_piece_id, 0);
 }

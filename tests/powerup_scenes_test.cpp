@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include "chain/path.h"
 #include "chain/piece.h"
 #include "engine/gfx.h"
@@ -33,6 +34,34 @@ Piece* Pearl(int n) {
     return last;
 }
 
+// What a scene noted when it started, for its check.
+std::vector<int> g_ids; // pearls the power-up must take
+int g_id = -1;          // the one pearl the check looks at
+
+// Ids of the living pearls within BOMB_RADIUS of (x, y) that a bomb takes.
+std::vector<int> In_Reach(float x, float y) {
+    std::vector<int> ids;
+    for (Piece* pc = Pieces.list_first; pc; pc = pc->list_next) {
+        float dx = pc->x - x, dy = pc->y - y;
+        if (pc->color <= PC_YELLOW && pc->move_state == 0 && dx * dx + dy * dy < BOMB_RADIUS * BOMB_RADIUS)
+            ids.push_back(pc->id);
+    }
+    return ids;
+}
+
+bool All_Gone(const std::vector<int>& ids) {
+    for (int id : ids)
+        if (Id_To_Pc(id)) return false;
+    return !ids.empty();
+}
+
+// The flame orb, or null.
+const Piece* Orb() {
+    for (Piece* pc = Pieces.list_first; pc; pc = pc->list_next)
+        if (pc->color == PC_FLAME_ORB) return pc;
+    return nullptr;
+}
+
 // Fires kind as if the pearl n were matched.
 void Fire_Kind(int kind, int n = 4) {
     Piece* pc = Pearl(n);
@@ -59,9 +88,10 @@ const Scene kScenes[] = {
     {"rollback", [](Harness&) { Fire_Kind(1); }, 40, [] { return PcModReverseCnt > 0; }},
     {"flame_orb", [](Harness&) { Fire_Kind(4, 8); }, 50,
      [] {
-         for (Piece* pc = Pieces.list_first; pc; pc = pc->list_next)
-             if (pc->color == PC_FLAME_ORB) return true;
-         return PowerUps_Stats.mods_fired >= 1;
+         // Out of the hole at the end of the chain's track, rolling back along it.
+         const Piece* orb = Orb();
+         return orb && orb->path_id == 0 && !(orb->state & PCS_IN_HOLE) &&
+                orb->pt_crt < Paths.pool[0].pts_count - 1;
      }},
     {"fireball",
      [](Harness& h) {
@@ -71,13 +101,25 @@ const Scene kScenes[] = {
          Click(static_cast<int>(pc->x), static_cast<int>(pc->y));
      },
      12, [] { return PcModFireballCnt == 0; }},
-    {"area_bomb", [](Harness&) { Fire_Kind(9, 6); }, 6, [] { return PowerUps_Stats.mods_fired >= 1; }},
+    {"area_bomb",
+     [](Harness&) {
+         g_ids = In_Reach(Pearl(6)->x, Pearl(6)->y);
+         g_id = Pearl(12)->id; // out of reach
+         Fire_Kind(9, 6);
+     },
+     6, [] { return All_Gone(g_ids) && Id_To_Pc(g_id); }},
     {"chain",
      [](Harness&) {
          for (int n = 1; n < 12; n += 3)
              Pearl(n)->Set_Modifier(6);
+         g_id = Pearl(4)->id;
+         Pearl(4)->Remove_By_Set(0); // matched once: its chain breaks, the pearl stays
      },
-     2, [] { return Pearl(1)->mod0 != nullptr; }},
+     2,
+     [] {
+         Piece* pc = Id_To_Pc(g_id);
+         return pc && pc->path_id == 0 && pc->move_state == 0 && !pc->mod0 && Pearl(1)->mod0;
+     }},
     {"double_score", [](Harness&) { Fire_Kind(7); }, 20, [] { return PcModScore2xCnt > 0; }},
     {"hammer_smash",
      [](Harness& h) {

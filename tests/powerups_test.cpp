@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <filesystem>
-#include <stdlib.h>
 #include "app/wiring.h"
 #include "play/flame_orb.h"
 #include "play/hammer.h"
@@ -10,7 +8,6 @@
 #include "chain/score.h"
 #include "play/target_removal.h"
 #include "play/treasures.h"
-#include "shell/paths.h"
 #include "shell/players.h"
 #include "tests/shooting_test_support.h"
 
@@ -265,9 +262,6 @@ TEST_F(PowerUpsTest, NoCoinsLevelsMakeNoCoinsButArtefactsStillCome) {
 }
 
 TEST(TreasureTest, ATreasureStaysCountedAfterThePlayersFileIsReadAgain) {
-    char tmpl[] = "/tmp/orbivale_tr_XXXXXX";
-    std::string dir = mkdtemp(tmpl);
-    Paths_SetSaveDir(dir);
     Players_Reset();
     Players_Load();
     CurrentPlayer = 2;
@@ -282,5 +276,4 @@ TEST(TreasureTest, ATreasureStaysCountedAfterThePlayersFileIsReadAgain) {
     EXPECT_EQ(Treasures_Count(), 1);
     CurrentPlayer = 0;
     EXPECT_EQ(Treasures_Count(), 0);
-    std::filesystem::remove_all(dir);
 }

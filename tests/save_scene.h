@@ -1,6 +1,6 @@
-// A level in the middle of play for the saved-match tests: pearls in several segments, a
-// gliding shot, a roll-back running with pearls in its queue, double score running, the
-// hammer half charged and a coin on the board.
+// A level in the middle of play for the saved-match tests: a relaxed match with two lives
+// left, pearls in several segments, a gliding shot, a roll-back running with pearls in its
+// queue, double score running, the hammer half charged and a coin on the board.
 #pragma once
 #include <gtest/gtest.h>
 #include <set>
@@ -19,6 +19,7 @@
 #include "tests/harness.h"
 
 constexpr int kSceneLevel = 6;
+constexpr int kSceneLives = 2; // not the count a match starts with
 
 // The n-th pearl from the front of track 0 with an ordinary colour.
 inline Piece* Scene_Pearl(int n) {
@@ -29,6 +30,8 @@ inline Piece* Scene_Pearl(int n) {
 
 inline void Scene_Build(Harness& h) {
     h.StartLevel(kSceneLevel);
+    Lives = kSceneLives;
+    Relaxed_Mode = 1;
     Modal_Reset();
     Paused = 0;
     h.Run(300);
@@ -68,6 +71,8 @@ inline void Scene_Expect_Mid_Play() {
     EXPECT_GT(PcModScore2xCnt, 0);
     EXPECT_GT(HammerScore, 300);
     EXPECT_GT(Items.count, 0);
+    EXPECT_EQ(Lives, kSceneLives);
+    EXPECT_EQ(Relaxed_Mode, 1);
 }
 
 // The running game as the two files would hold it.

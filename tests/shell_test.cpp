@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 #include "engine/headless_platform.h"
 #include "engine/input.h"
 #include "engine/platform.h"
@@ -22,7 +24,7 @@ struct Timing_Fixture : ::testing::Test {
     void TearDown() override { Platform_Set(nullptr); }
     void Advance(int ms) { Platform_Get()->Sleep_Ms(ms); }
 };
-}  // namespace
+} // namespace
 
 TEST_F(Timing_Fixture, FirstUpdateOnlyRestartsTimingAt16Ms) {
     Advance(500);
@@ -126,8 +128,10 @@ TEST(ShellTest, FocusLossInFullScreenSuspendsIntoState8) {
 
 namespace {
 int g_saved_mode = -1;
-void Remember_Mode(int windowed) { g_saved_mode = windowed; }
-}  // namespace
+void Remember_Mode(int windowed) {
+    g_saved_mode = windowed;
+}
+} // namespace
 
 TEST(ShellTest, MaximisingTheWindowSwitchesToFullScreenAndStoresIt) {
     Harness h(1, "2 maximise\n");
@@ -141,9 +145,13 @@ TEST(ShellTest, MaximisingTheWindowSwitchesToFullScreenAndStoresIt) {
 
 namespace {
 std::string g_steps;
-void Enter1() { g_steps += "enter1 "; }
-void Leave1() { g_steps += "leave1 "; }
-}  // namespace
+void Enter1() {
+    g_steps += "enter1 ";
+}
+void Leave1() {
+    g_steps += "leave1 ";
+}
+} // namespace
 
 TEST(ShellTest, SettingTheCurrentScreenRunsLeaveThenEnter) {
     Harness h;
@@ -158,9 +166,11 @@ TEST(ShellTest, SettingTheCurrentScreenRunsLeaveThenEnter) {
 TEST(ShellTest, SameSeedGivesTheSameRandomSequence) {
     Rand_Seed(42);
     int a[5];
-    for (int& v : a) v = Rand(0, 1000);
+    for (int& v : a)
+        v = Rand(0, 1000);
     Rand_Seed(42);
-    for (int v : a) EXPECT_EQ(Rand(0, 1000), v);
+    for (int v : a)
+        EXPECT_EQ(Rand(0, 1000), v);
     for (int i = 0; i < 200; ++i) {
         float r = Rnd(2, 1);
         EXPECT_GE(r, 1);
@@ -168,30 +178,69 @@ TEST(ShellTest, SameSeedGivesTheSameRandomSequence) {
     }
 }
 
+namespace {
+// The options a command line set, "name=value" for each that is not at its default.
+std::string Set_Options(const App_Options& o) {
+    const App_Options d;
+    std::string s;
+    auto put = [&](bool set, const std::string& what) {
+        if (set) s += (s.empty() ? "" : " ") + what;
+    };
+    put(o.windowed, "windowed");
+    put(o.fullscreen, "fullscreen");
+    put(o.headless, "headless");
+    put(o.frames != d.frames, "frames=" + std::to_string(o.frames));
+    put(o.frame_ms != d.frame_ms, "frame_ms=" + std::to_string(o.frame_ms));
+    put(o.seed_given, "seed=" + std::to_string(o.seed));
+    put(!o.script.empty(), "script=" + o.script);
+    put(!o.screenshot.empty(), "screenshot=" + o.screenshot + "@" + std::to_string(o.screenshot_frame));
+    put(o.level != d.level, "level=" + std::to_string(o.level));
+    put(o.autoplay, "autoplay");
+    put(o.autoplay_input != d.autoplay_input, "input=" + std::to_string(o.autoplay_input));
+    put(!o.save_dir.empty(), "save_dir=" + o.save_dir);
+    put(!o.content_dir.empty(), "content_dir=" + o.content_dir);
+    put(!o.bench.empty(), "bench=" + o.bench);
+    return s;
+}
+} // namespace
+
 TEST(OptionsTest, CommandLineCases) {
     struct Case {
         std::vector<const char*> args;
         bool ok;
+        const char* set; // what the options hold afterwards
     };
     const Case cases[] = {
-        {{"--headless", "--frames", "120", "--screenshot", "a.png@30"}, true},
-        {{"--seed", "7", "--frame-ms", "10", "--windowed"}, true},
-        {{"--frames"}, false},
-        {{"--frames", "x"}, false},
-        {{"--level", "149"}, false},
-        {{"--bogus"}, false},
+        {{"--headless", "--frames", "120", "--screenshot", "a.png@30"},
+         true,
+         "headless frames=120 screenshot=a.png@30"},
+        {{"--seed", "7", "--frame-ms", "10", "--fullscreen", "--windowed"},
+         true,
+         "windowed frame_ms=10 seed=7"},
+        {{"--screenshot", "shot.png", "--level", "148", "--autoplay-input", "keys"},
+         true,
+         "screenshot=shot.png@-1 level=148 autoplay input=1"},
+        {{"--save-dir", "s", "--content-dir", "c", "--script", "k.txt", "--bench", "gl-level", "60", "600"},
+         true,
+         "script=k.txt save_dir=s content_dir=c bench=gl-level 60 600"},
+        {{"--frames"}, false, ""},
+        {{"--frames", "x"}, false, ""},
+        {{"--frame-ms", "0"}, false, ""},
+        {{"--level", "149"}, false, ""},
+        {{"--autoplay-input", "feet"}, false, ""},
+        {{"--bogus"}, false, ""},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv = {const_cast<char*>("orbivale")};
-        for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+        for (const char* a : c.args)
+            argv.push_back(const_cast<char*>(a));
         App_Options o;
         std::string err;
         EXPECT_EQ(Options_Parse(static_cast<int>(argv.size()), argv.data(), o, err), c.ok) << c.args[0];
+        if (c.ok) {
+            EXPECT_EQ(Set_Options(o), c.set);
+        } else {
+            EXPECT_NE(err, "") << c.args[0];
+        }
     }
-    App_Options o;
-    std::string err;
-    const char* argv[] = {"orbivale", "--screenshot", "shot.png@30"};
-    ASSERT_TRUE(Options_Parse(3, const_cast<char**>(argv), o, err));
-    EXPECT_EQ(o.screenshot, "shot.png");
-    EXPECT_EQ(o.screenshot_frame, 30);
 }

@@ -77,9 +77,10 @@ const std::string& Stand_In_Folder() {
 class SoundTest : public ::testing::Test {
   protected:
     Audio_Out* out = nullptr;
-    std::string saved_content;
+    std::string saved_content, saved_prefix;
     void SetUp() override {
         saved_content = Paths_ContentDir();
+        saved_prefix = AssetPrefix;
         Paths_SetContentDir(Stand_In_Folder());
         AssetPrefix = "";
         Players_Reset();
@@ -96,7 +97,7 @@ class SoundTest : public ::testing::Test {
     void TearDown() override {
         Sound_Reset();
         Paths_SetContentDir(saved_content);
-        AssetPrefix = "incbin::";
+        AssetPrefix = saved_prefix;
     }
     static void Frame(float ms) {
         FrameTime = ms;

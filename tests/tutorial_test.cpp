@@ -34,6 +34,24 @@ void Through_Map(Harness& h) {
     h.Run(1);
 }
 
+// Destroys the pearl at (x, y) at once; its id, -1 when there is none.
+int Destroy_Pearl_At(int x, int y) {
+    for (Piece* p = Pieces.list_first; p; p = p->list_next)
+        if (static_cast<int>(p->x) == x && static_cast<int>(p->y) == y) {
+            int id = p->id;
+            p->Destroy(0, p->color, 0, 0);
+            return id;
+        }
+    return -1;
+}
+
+// A living pearl lies at (x, y).
+bool Pearl_At(int x, int y) {
+    for (const Piece* p = Pieces.list_first; p; p = p->list_next)
+        if (p->alive && static_cast<int>(p->x) == x && static_cast<int>(p->y) == y) return true;
+    return false;
+}
+
 // The dialog background lies on the screen.
 void Expect_On_Screen(int id) {
     int w = Dlg_W(DLG2), h = Dlg_H(DLG2);
@@ -154,32 +172,46 @@ TEST(TutorialTest, DontShowThisAgainLastsAcrossARestart) {
 TEST(TutorialTest, AnArrowTargetThatVanishesWhileItsBoxIsUpIsLetGo) {
     Harness h(9);
     ASSERT_TRUE(h.booted);
-    int removed = 0;
+    // The lesson's pearl goes while the hammer is armed, early in the level: every other pearl
+    // lies by the hammer button, where a click can't smash it, so the box steps aside until
+    // one rolls in.
+    int gone = -1;
     tut::Play_Level(h, 4, kFrames, [&](int id) {
         int x, y;
-        if (id != 7 || removed > 0) return;
+        if (id != 7 || gone >= 0) return;
         h.Run(1); // the frame that opened the box moved the chains after it
         ASSERT_TRUE(Tutorial_ArrowTarget(x, y));
-        int gone = -1;
-        for (Piece* p = Pieces.list_first; p; p = p->list_next)
-            if (static_cast<int>(p->x) == x && static_cast<int>(p->y) == y) {
-                gone = p->id;
-                p->Destroy(0, p->color, 0, 0); // the lesson's pearl goes while the hammer is armed
-                removed += 1;
-                break;
-            }
+        gone = Destroy_Pearl_At(x, y);
+        ASSERT_GE(gone, 0);
         h.Run(3);
-        int x2, y2;
-        if (Tutorial_ArrowTarget(x2, y2)) { // the arrow moved on to another pearl
-            EXPECT_EQ(Id_To_Pc(gone), nullptr);
-            EXPECT_TRUE(x2 != x || y2 != y);
-        } else { // none to smash: the box stepped aside until one rolls in
-            EXPECT_EQ(Tutorial_OpenHint(), -1);
-            EXPECT_EQ(Paused, 0);
-        }
+        EXPECT_EQ(Id_To_Pc(gone), nullptr);
+        EXPECT_EQ(Tutorial_OpenHint(), -1);
+        EXPECT_EQ(Paused, 0);
+        EXPECT_FALSE(Tutorial_ArrowTarget(x, y));
     });
-    EXPECT_EQ(removed, 1);
+    EXPECT_GE(gone, 0);
     EXPECT_EQ(Tutorial_Flags(7), HINT_SHOWN); // the lesson still ends with a smash
+    // Later in the level, with the chain well in, the arrow moves on to another pearl.
+    Through_Map(h);
+    Tutorial_SetFlags(5, HINT_SHOWN);
+    Tutorial_SetFlags(6, HINT_SHOWN);
+    h.StartLevel(4);
+    tut::Key(h, VK_SPACE); // the ready box
+    h.Run(400);
+    HammerScore = 300;
+    h.Run(1);
+    Hammer_ButtonClicked();
+    h.Run(2);
+    ASSERT_EQ(Tutorial_OpenHint(), 7);
+    int was_x, was_y, now_x, now_y;
+    ASSERT_TRUE(Tutorial_ArrowTarget(was_x, was_y));
+    gone = Destroy_Pearl_At(was_x, was_y);
+    ASSERT_GE(gone, 0);
+    h.Run(3);
+    EXPECT_EQ(Tutorial_OpenHint(), 7);
+    ASSERT_TRUE(Tutorial_ArrowTarget(now_x, now_y));
+    EXPECT_TRUE(now_x != was_x || now_y != was_y);
+    EXPECT_TRUE(Pearl_At(now_x, now_y)) << now_x << "," << now_y;
     Through_Map(h);
     tut::Play_Level(h, 8, kFrames, [&](int id) {
         if (id != 16) return;
