@@ -7,16 +7,17 @@
 # off and on again), the continue box, the map, and Ctrl+Esc. At fixed checkpoints the
 # window's pixels are compared with the software renderer's picture of the same screen (a
 # headless run of the same steps): a shift, a wrong scale or a missing layer breaks the bound.
+# A fifth setup has no OpenGL at all: the game must say so and end with a non-zero code.
 # Pictures (window | software) and the table go to build/window-check/ (or $OUT).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
 OUT=${OUT:-$BUILD/window-check}
 GAME=${GAME:-$BUILD/orbivale}
-SETUPS=${SETUPS:-"windowed windowed-wm fullscreen fullscreen-wm"} # a subset with SETUPS="..."
+SETUPS=${SETUPS:-"windowed windowed-wm fullscreen fullscreen-wm no-gl"} # a subset with SETUPS="..."
 CMP=$BUILD/orbivale_wincmp
 FRAME_MS=16 # a headless frame: an event of frame F is sent at F * 16 ms of the game's clock
-for tool in Xvfb xdotool xwd openbox; do
+for tool in Xvfb xdotool xwd xwininfo openbox; do
   command -v $tool >/dev/null || { echo "test-window: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
 [ -x "$GAME" ] && [ -x "$CMP" ] || { echo "test-window: build $GAME and $CMP first"; exit 1; }
@@ -236,6 +237,45 @@ run_setup() {
   return $rc
 }
 
+# A display without OpenGL (Xvfb without GLX): the game says so in a box and in its log, and
+# ends with a non-zero code once the box is answered.
+run_no_gl() {
+  local disp=:$((90 + RANDOM % 100)) dir="$OUT/no-gl" xpid game box="" rc=0
+  mkdir -p "$dir"
+  Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp -extension GLX >/dev/null 2>&1 &
+  xpid=$!
+  export DISPLAY=$disp
+  sleep 1
+  "$GAME" --windowed --save-dir "$dir/save" >"$dir/game.log" 2>&1 &
+  game=$!
+  for _ in $(seq 120); do
+    box=$(xwininfo -root -tree 2>/dev/null | awk '/"Orbivale"/ {print $1; exit}')
+    [ -n "$box" ] && break
+    sleep 0.25
+  done
+  if [ -z "$box" ]; then
+    echo "no-gl: no message box"
+    rc=1
+  else
+    xdotool mousemove --window "$box" 20 20 sleep 0.3 key Return
+  fi
+  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+  if kill -0 "$game" 2>/dev/null; then
+    echo "no-gl: the game did not end"
+    kill "$game"
+    rc=1
+  elif wait "$game"; then
+    echo "no-gl: the game ended with code 0"
+    rc=1
+  fi
+  grep -q "Sorry, can't initialize screen device" "$dir/game.log" || { echo "no-gl: no log line"; rc=1; }
+  kill "$xpid" 2>/dev/null || true
+  wait "$xpid" 2>/dev/null || true
+  printf '%-14s %-9s %s\n' no-gl box "$([ $rc = 0 ] && echo "message box, log line, non-zero exit: ok" || echo FAIL)" |
+    tee -a "$OUT/table.txt"
+  return $rc
+}
+
 status=0
 for setup in $SETUPS; do
   case $setup in
@@ -243,6 +283,7 @@ for setup in $SETUPS; do
   windowed-wm) run_setup windowed-wm --windowed 1 || status=1 ;;
   fullscreen) run_setup fullscreen --fullscreen 0 || status=1 ;;
   fullscreen-wm) run_setup fullscreen-wm --fullscreen 1 || status=1 ;;
+  no-gl) run_no_gl || status=1 ;;
   *) echo "test-window: unknown setup $setup"; status=1 ;;
   esac
 done
