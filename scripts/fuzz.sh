@@ -30,6 +30,14 @@ max_len() {
     *) echo 65536 ;;
   esac
 }
+# Seconds one input may take: the deeper targets' first input boots the game and decodes its
+# first music track, which takes several seconds under the sanitizers on a loaded machine.
+timeout_of() {
+  case $1 in
+    match_resume | script_level) echo 120 ;;
+    *) echo 10 ;;
+  esac
+}
 mkdir -p fuzz/crashes "$BUILD/fuzz_logs"
 
 # Runs one target; its table line goes to fuzz_logs/<target>.line. Fails when it crashed.
@@ -44,7 +52,7 @@ run_one() {
   before=$(ls fuzz/crashes | grep -c "^$t-" || true)
   set +e
   FUZZ_LOG= ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 nice "$bin" "${dict[@]}" \
-    -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$t")" \
+    -max_total_time="$SECONDS_EACH" -timeout="$(timeout_of "$t")" -rss_limit_mb=2048 -max_len="$(max_len "$t")" \
     -print_final_stats=1 -artifact_prefix="fuzz/crashes/$t-" "${seeds[@]}" >"$log" 2>&1
   rc=$?
   set -e
