@@ -33,6 +33,7 @@ struct LevelFile_Data {
     int no_hammer = 0;                 // NO_HAMMER flag
     int colors[LEVEL_COLORS_MAX] = {}; // COLORS= list, values 0..5
     int colors_count = 0;
+    bool operator==(const LevelFile_Data&) const = default;
 };
 
 // Lookups over one level text. The text ends at its first NUL byte, as a C string would.

@@ -48,8 +48,8 @@ int Path_File_Apply(const PathFile_Data& data, const std::string& name, const Pa
             continue;
         }
         p->GElem_Load_Images(ctx.mirror, ctx.board_id, ctx.pack_folder.c_str());
-        p->pt_end_zone = t.end_zone != -1 ? t.end_zone : p->pts_count - 6;
-        p->alarm_pt = t.alarm != -1 ? t.alarm : p->pts_count - 3;
+        p->pt_end_zone = PathFile_End_Zone(t);
+        p->alarm_pt = PathFile_Alarm(t);
         ++added;
     }
     return added;
