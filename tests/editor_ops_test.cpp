@@ -105,9 +105,11 @@ TEST(EditorOpsTest, ADragIsOneStepAndANewEditDropsWhatWasUndone) {
     EXPECT_EQ(Points(*s), kFixture);
     EXPECT_TRUE(Editor_Redo(*s));
     Editor_Set_Layer(*s, 0, 0, 3);
-    EXPECT_FALSE(Editor_Redo(*s)); // the speed change is gone
+    EXPECT_FALSE(Editor_Redo(*s));
     EXPECT_EQ(Points(*s)[0], "100,100,3 100,100 150,100 40");
-    EXPECT_EQ(Points(*s)[1], "340,140,8 290,140 390,140 40");
+    EXPECT_TRUE(Editor_Undo(*s)); // back to the drag: the speed change is gone from the history
+    EXPECT_EQ(Points(*s),
+              (std::vector<std::string>{kFixture[0], "340,140,8 290,140 390,140 40", kFixture[2]}));
 }
 
 TEST(EditorOpsTest, TheHistoryKeepsTheLastStepsAndForgetsTheOldest) {
