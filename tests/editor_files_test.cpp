@@ -210,8 +210,8 @@ TEST_F(EditorFilesTest, NamesAreCleanedForTheFileSystemAndListedInOrder) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Editor_CleanName(c.name), c.clean) << c.name;
-    for (const char* name : {"beta", "Alpha", "gamma", "not.clean"})
+    for (const char* name : {"beta", "Alpha", "Gamma", "not.clean"})
         std::filesystem::create_directories(Folder(name));
     std::ofstream(Folder("") + "loose.txt") << "a file, not a level";
-    EXPECT_EQ(Editor_List(), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+    EXPECT_EQ(Editor_List(), (std::vector<std::string>{"Alpha", "beta", "Gamma"}));
 }
