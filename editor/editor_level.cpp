@@ -3,8 +3,15 @@
 #include "chain/level_state.h"
 #include "shell/app_state.h"
 
+void Editor_Clear(Editor_Level& level) {
+    level.settings = LevelFile_Data{};
+    for (PathFile_Track& t : level.paths.tracks)
+        t = PathFile_Track{};
+    level.paths.count = 0;
+}
+
 void Editor_New_Level(Editor_Level& out, int pack, int board) {
-    out = Editor_Level{};
+    Editor_Clear(out);
     LevelFile_Data& s = out.settings;
     for (int c = 0; c < EDITOR_COLORS; ++c)
         s.colors[s.colors_count++] = c;

@@ -19,6 +19,9 @@ struct Editor_Level {
     bool operator==(const Editor_Level&) const = default;
 };
 
+// Every setting at the level file's defaults, no track (the level is too large for a
+// temporary on the stack).
+void Editor_Clear(Editor_Level& level);
 // An empty board: board `board` of pack `pack` unmirrored, no track, the gun in the middle,
 // four colours, the default goal, no modifiers or jokers, coins and hammer on.
 void Editor_New_Level(Editor_Level& out, int pack, int board);

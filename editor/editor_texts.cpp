@@ -53,7 +53,7 @@ void Editor_Write_Texts(const Editor_Level& level, std::string& level_text, std:
 bool Editor_Read_Texts(const std::string& level_text, const std::string& path_text,
                        const std::string& level_name, const std::string& path_name, Editor_Level& out,
                        std::string& message) {
-    out = Editor_Level{};
+    Editor_Clear(out);
     message.clear();
     Text_Problems level_problems, path_problems;
     Level_File_Parse(level_text.data(), level_text.size(), level_name, out.settings, &level_problems);
