@@ -57,8 +57,27 @@ void Say_Level_End() {
     std::fflush(stdout);
 }
 
+// "Orbivale @1234": the game time in ms since the first frame, for a test that drives the
+// real window with outside events and must send each at the game time its script names,
+// however slowly a loaded machine draws. Updated every 50 ms of game time.
+struct Title_Clock {
+    bool on = false;
+    double ms = 0;
+    int shown = -1;
+};
+Title_Clock g_clock;
+
+void Title_Clock_Frame() {
+    g_clock.ms += FrameTime;
+    int now = static_cast<int>(g_clock.ms);
+    if (g_clock.shown >= 0 && now - g_clock.shown < 50) return;
+    g_clock.shown = now;
+    if (Platform* p = Platform_Get()) p->Set_Title(GameTitle + " @" + std::to_string(now));
+}
+
 void After_Frame() {
     if (g_terminate) QuitRequested = 1;
+    if (g_clock.on) Title_Clock_Frame();
     Say_Level_End();
     if (AutoGame_Active())
         AutoGame_AfterFrame();
@@ -141,6 +160,7 @@ int App_Main(int argc, char** argv, Platform_Factory sdl_factory, Bench_Runner b
     }
     g_shot.file = o.screenshot;
     g_shot.frame = o.screenshot_frame;
+    g_clock.on = o.title_clock;
     std::signal(SIGTERM, On_Terminate);
     MainLoop_Run(o.frames, After_Frame);
     // However the run ends (window closed, Ctrl+Esc, the frame limit, SIGTERM), nothing of the

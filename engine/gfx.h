@@ -95,6 +95,9 @@ void Gfx_FlipImageY(TImage* image);
 
 // Fonts: a TrueType file at a pixel size; style 5 = bold + smooth (one-pixel glyph border).
 TImageFont* Gfx_LoadFont(const std::string& path, int size, int style);
+// The same over bytes in memory (copied); name is what a failure's log line names.
+TImageFont* Gfx_LoadFontBytes(const uint8_t* data, size_t n, const std::string& name, int size,
+                              int style);
 void Gfx_FreeFont(TImageFont* font);
 
 // value + FrameDt x speed, then count subtracted while the integer part is at least count.

@@ -112,19 +112,15 @@ const Font_Glyph& Font_GlyphOf(TImageFont& font, uint32_t cp) {
     return g;
 }
 
-TImageFont* Gfx_LoadFont(const std::string& path, int size, int style) {
-    Resource_Stream s;
+// Opens the face over the font's bytes (its own copy, or data that outlives it) at the nearest
+// pixel size the face accepts. On failure the font is freed and null returned.
+static TImageFont* Font_Open(TImageFont* font, const uint8_t* data, size_t n, const std::string& name,
+                             int size, int style) {
     FT_Library lib = Library();
-    if (!lib || size < 1 || !Stream_Open(path, s)) {
-        Log_Line(kFontFailed + path);
-        return nullptr;
-    }
-    auto* font = new TImageFont();
-    font->bytes = std::move(s.owned);
-    const uint8_t* data = font->bytes.empty() ? s.data : font->bytes.data();
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(lib, data, FT_Long(s.size), 0, &face) != 0) {
-        Log_Line(kFontFailed + path);
+    if (!lib || size < 1 || n > size_t(INT32_MAX) ||
+        FT_New_Memory_Face(lib, data, FT_Long(n), 0, &face) != 0) {
+        Log_Line(kFontFailed + name);
         delete font;
         return nullptr;
     }
@@ -132,7 +128,7 @@ TImageFont* Gfx_LoadFont(const std::string& path, int size, int style) {
     while (set >= 1 && FT_Set_Pixel_Sizes(face, 0, FT_UInt(set)) != 0)
         --set;
     if (set < 1) {
-        Log_Line(kFontFailed + path);
+        Log_Line(kFontFailed + name);
         FT_Done_Face(face);
         delete font;
         return nullptr;
@@ -144,6 +140,25 @@ TImageFont* Gfx_LoadFont(const std::string& path, int size, int style) {
     font->height = int((face->size->metrics.height + 32) >> 6);
     Live_Fonts().push_back(font);
     return font;
+}
+
+TImageFont* Gfx_LoadFont(const std::string& path, int size, int style) {
+    Resource_Stream s;
+    if (size < 1 || !Stream_Open(path, s)) {
+        Log_Line(kFontFailed + path);
+        return nullptr;
+    }
+    auto* font = new TImageFont();
+    font->bytes = std::move(s.owned);
+    const uint8_t* data = font->bytes.empty() ? s.data : font->bytes.data();
+    return Font_Open(font, data, s.size, path, size, style);
+}
+
+TImageFont* Gfx_LoadFontBytes(const uint8_t* data, size_t n, const std::string& name, int size,
+                              int style) {
+    auto* font = new TImageFont();
+    font->bytes.assign(data, data + n);
+    return Font_Open(font, font->bytes.data(), n, name, size, style);
 }
 
 void Gfx_FreeFont(TImageFont* font) {

@@ -24,32 +24,23 @@ max_len() {
     match_file) echo 256 ;;
     config_txt) echo 2048 ;;
     path_file | level_file | script | sound_wav) echo 4096 ;;
-    image_* | sound_ogg) echo 8192 ;;
+    image_* | sound_ogg | font) echo 8192 ;;
     level_data | match_resume) echo 16384 ;;
     players_bin) echo 45000 ;;
     *) echo 65536 ;;
   esac
 }
-# The fonts are made by the content build; the font target starts from the smallest.
-mkdir -p "$BUILD/seeds/font"
-find "$BUILD/content_out" -name '*.ttf' -printf '%s %p\n' 2>/dev/null | sort -n | head -n 2 |
-  while read -r _ f; do cp "$f" "$BUILD/seeds/font/"; done
+mkdir -p fuzz/crashes "$BUILD/fuzz_logs"
 
-mkdir -p fuzz/crashes
-status=0
-printf '%-13s %8s %12s %8s %8s\n' target exec/s executions corpus crashes
-mkdir -p "$BUILD/fuzz_logs"
-for bin in "$BUILD"/fuzz_*; do
-  [ -f "$bin" ] && [ -x "$bin" ] || continue
-  t=${bin##*/fuzz_}
-  corpus=$BUILD/corpus/$t
+# Runs one target; its table line goes to fuzz_logs/<target>.line. Fails when it crashed.
+run_one() {
+  local t=$1 bin=$BUILD/fuzz_$1
+  local corpus=$BUILD/corpus/$t log=$BUILD/fuzz_logs/$t.log
   mkdir -p "$corpus"
-  seeds=("$corpus")
+  local seeds=("$corpus") dict=()
   [ -d "fuzz/corpus/$t" ] && seeds+=("fuzz/corpus/$t")
-  [ -d "$BUILD/seeds/$t" ] && seeds+=("$BUILD/seeds/$t")
-  dict=()
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
-  log=$BUILD/fuzz_logs/$t.log
+  local before after rc execs rate crashes
   before=$(ls fuzz/crashes | grep -c "^$t-" || true)
   set +e
   FUZZ_LOG= ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 nice "$bin" "${dict[@]}" \
@@ -62,13 +53,46 @@ for bin in "$BUILD"/fuzz_*; do
   after=$(ls fuzz/crashes | grep -c "^$t-" || true)
   crashes=$((after - before))
   if [ "$rc" -ne 0 ] && [ "$crashes" -eq 0 ]; then crashes=1; fi
-  printf '%-13s %8s %12s %8s %8s\n' "$t" "${rate:-?}" "${execs:-?}" "$(ls "$corpus" | wc -l)" "$crashes"
-  if [ "$crashes" -ne 0 ]; then status=1; tail -n 30 "$log" >&2; fi
+  printf '%-13s %8s %12s %8s %8s\n' "$t" "${rate:-?}" "${execs:-?}" "$(ls "$corpus" | wc -l)" \
+    "$crashes" >"$BUILD/fuzz_logs/$t.line"
   # The deeper targets play seconds per input, so only their seeds and fixed crashes are kept.
   if [ "${FUZZ_MERGE:-0}" = 1 ] && [ "$crashes" -eq 0 ] && [ "$t" != match_resume ] && [ "$t" != script_level ]; then
     mkdir -p "fuzz/corpus/$t"
     FUZZ_LOG= ASAN_OPTIONS=detect_leaks=0 nice "$bin" -merge=1 -max_len="$(max_len "$t")" \
       "fuzz/corpus/$t" "$corpus" >>"$log" 2>&1 || true
+  fi
+  [ "$crashes" -eq 0 ]
+}
+
+# FUZZ_TARGETS picks targets (default: all built); FUZZ_JOBS runs that many at once, one per core.
+targets=()
+for bin in "$BUILD"/fuzz_*; do
+  [ -f "$bin" ] && [ -x "$bin" ] && targets+=("${bin##*/fuzz_}")
+done
+[ -n "${FUZZ_TARGETS:-}" ] && read -r -a targets <<<"$FUZZ_TARGETS"
+jobs_max=${FUZZ_JOBS:-1}
+status=0
+running=0
+for t in "${targets[@]}"; do
+  rm -f "$BUILD/fuzz_logs/$t.line"
+  run_one "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs_max" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
+
+printf '%-13s %8s %12s %8s %8s\n' target exec/s executions corpus crashes
+for t in "${targets[@]}"; do
+  cat "$BUILD/fuzz_logs/$t.line" 2>/dev/null || printf '%-13s did not run\n' "$t"
+  if ! grep -q ' 0$' "$BUILD/fuzz_logs/$t.line" 2>/dev/null; then
+    status=1
+    tail -n 30 "$BUILD/fuzz_logs/$t.log" >&2
   fi
 done
 exit $status

@@ -7,16 +7,17 @@
 # off and on again), the continue box, the map, and Ctrl+Esc. At fixed checkpoints the
 # window's pixels are compared with the software renderer's picture of the same screen (a
 # headless run of the same steps): a shift, a wrong scale or a missing layer breaks the bound.
+# A fifth setup has no OpenGL at all: the game must say so and end with a non-zero code.
 # Pictures (window | software) and the table go to build/window-check/ (or $OUT).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
 OUT=${OUT:-$BUILD/window-check}
 GAME=${GAME:-$BUILD/orbivale}
-SETUPS=${SETUPS:-"windowed windowed-wm fullscreen fullscreen-wm"} # a subset with SETUPS="..."
+SETUPS=${SETUPS:-"windowed windowed-wm fullscreen fullscreen-wm no-gl"} # a subset with SETUPS="..."
 CMP=$BUILD/orbivale_wincmp
-FPS=62.5 # the headless frame rate (16 ms a frame): the real window waits the same times
-for tool in Xvfb xdotool xwd openbox; do
+FRAME_MS=16 # a headless frame: an event of frame F is sent at F * 16 ms of the game's clock
+for tool in Xvfb xdotool xwd xwininfo openbox; do
   command -v $tool >/dev/null || { echo "test-window: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
 [ -x "$GAME" ] && [ -x "$CMP" ] || { echo "test-window: build $GAME and $CMP first"; exit 1; }
@@ -47,8 +48,8 @@ STEPS=$(
 980 click 678 376
 1040 shot options
 1060 drag 475 317 400 317
-1120 click 405 442
-1200 click 405 442
+1120 toggle 405 442
+1200 toggle 405 442
 1280 click 405 546
 1340 click 679 183
 1400 shot continue
@@ -71,7 +72,7 @@ headless_script() {
     case $kind in
     text) echo "$f text $a" ;;
     key) echo "$f key $a" ;;
-    click) echo "$f click $a $b" ;;
+    click | toggle) echo "$f click $a $b" ;;
     quick) printf '%s mouse_move %s %s\n%s mouse_down 1\n%s mouse_up 1\n' "$f" "$a" "$b" $((f + 1)) $((f + 1)) ;;
     drag)
       printf '%s mouse_move %s %s\n%s mouse_down 1\n' "$f" "$a" "$b" $((f + 1))
@@ -103,6 +104,69 @@ to_window() {
   echo $(((w - ow) / 2 + ($1 * ow + ow / 2) / 800)) $(((h - oh) / 2 + ($2 * oh + oh / 2) / 600))
 }
 
+# Captures checkpoint $3 of setup $1 into $2 and compares it with its software picture. The
+# window shows a frame only once the game has drawn it, and on a loaded machine a screen change
+# can still be under way at the checkpoint's time (a black frame between screens): the capture
+# is taken again, up to CAPTURE_TRIES times a quarter second apart, until it is within the
+# bound. A wrong size, a shift or a missing layer never comes within it, so it still fails.
+CAPTURE_TRIES=${CAPTURE_TRIES:-40}
+capture() {
+  local name=$1 dir=$2 cp=$3 line="" ok=FAIL try
+  for try in $(seq "$CAPTURE_TRIES"); do
+    xwd -silent -id "$WIN" >"$dir/$cp.xwd"
+    if line=$("$CMP" "$dir/$cp.xwd" "$OUT/ref-$cp.png" "$dir/$cp.png"); then
+      local mean over
+      mean=$(echo "$line" | sed -E 's/.*mean block difference ([0-9.]+).*/\1/')
+      over=$(echo "$line" | sed -E 's/.*: ([0-9.]+) %$/\1/')
+      if awk -v m="$mean" -v o="$over" -v mm="${MEAN_MAX[$cp]:-$MEAN_DEFAULT}" \
+        -v om="${OVER_MAX[$cp]:-$OVER_DEFAULT}" 'BEGIN { exit !(m <= mm && o <= om) }'; then
+        ok=ok
+        break
+      fi
+    else
+      line="can't compare"
+    fi
+    sleep 0.25
+  done
+  rm -f "$dir/$cp.xwd"
+  printf '%-14s %-9s %s  %s (capture %s)\n' "$name" "$cp" "$line" "$ok" "$try" | tee -a "$OUT/table.txt"
+  [ "$ok" = ok ]
+}
+
+# Waits until the game's clock (the window title "Orbivale @MS", see --title-clock) reaches $1
+# ms: the steps keep to the game's time however slowly a loaded machine draws. False after a
+# minute without getting there.
+wait_clock() {
+  local want=$1 now
+  for _ in $(seq 1200); do
+    now=$(xdotool getwindowname "$WIN" 2>/dev/null | sed -n 's/.*@\([0-9]*\)$/\1/p')
+    [ -n "$now" ] && [ "$now" -ge "$want" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# The window's position and size as one line.
+geometry() {
+  xdotool getwindowgeometry --shell "$WIN" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '
+}
+
+# Waits until the geometry differs from $1 and then stays the same for half a second (ten
+# seconds at most).
+settle() {
+  local before=$1 now last="" same=0
+  for _ in $(seq 200); do
+    now=$(geometry)
+    if [ "$now" != "$before" ]; then
+      if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
+      [ "$same" -ge 10 ] && return 0
+    fi
+    last=$now
+    sleep 0.05
+  done
+  return 1
+}
+
 # One setup: $1 name, $2 window option, $3 1 with a window manager.
 run_setup() {
   local name=$1 mode=$2 wm=$3
@@ -117,7 +181,7 @@ run_setup() {
     pids+=($!)
     sleep 1
   fi
-  "$GAME" "$mode" --seed 1 --save-dir "$dir/save" >"$dir/game.log" 2>&1 &
+  "$GAME" "$mode" --title-clock --seed 1 --save-dir "$dir/save" >"$dir/game.log" 2>&1 &
   local game=$!
   for _ in $(seq 50); do
     WIN=$(xdotool search --name '^Orbivale' 2>/dev/null | head -1 || true)
@@ -125,19 +189,24 @@ run_setup() {
     sleep 0.2
   done
   [ -n "$WIN" ] || { echo "$name: no window"; kill "$game" "${pids[@]}" 2>/dev/null; return 1; }
-  sleep 6 # the logos
   xdotool mousemove --window "$WIN" 400 300 # keys go where the pointer is when nothing manages focus
-  local last=0
   while read -r f kind a b c d; do
-    sleep "$(awk -v d=$((f - last)) -v fps=$FPS 'BEGIN { printf "%.2f", d / fps }')"
-    last=$f
+    wait_clock $((f * FRAME_MS)) || { echo "$name: the game's clock stopped before frame $f"; rc=1; break; }
     case $kind in
-    shot) xwd -silent -id "$WIN" >"$dir/$a.xwd" ;;
+    shot) capture "$name" "$dir" "$a" || rc=1 ;;
     text) xdotool type --delay 60 "$a" ;;
     key)
       case $a in 13) xdotool key Return ;; 27) xdotool key Escape ;; esac
       ;;
     click) xdotool mousemove --window "$WIN" $(to_window "$a" "$b") sleep 0.2 click 1 ;;
+    toggle)
+      # The full-screen button: the window system resizes and moves the window, so the next
+      # step waits until the window has its new size and keeps it.
+      local before
+      before=$(geometry)
+      xdotool mousemove --window "$WIN" $(to_window "$a" "$b") sleep 0.2 click 1
+      settle "$before" || { echo "$name: the window did not change size at frame $f"; rc=1; }
+      ;;
     quick) xdotool mousemove --window "$WIN" $(to_window "$a" "$b") sleep 0.2 mousedown 1 mouseup 1 ;;
     drag)
       local p q
@@ -165,19 +234,45 @@ run_setup() {
   wmode=$(sed -n 's/^WINDOWED_MODE=//p' "$dir/save/config.txt" | tr -d '\r')
   awk -v v="$vol" 'BEGIN { exit !(v + 0 < 0.75) }' || { echo "$name: FX_VOL=$vol, the drag was not kept"; rc=1; }
   [ "$wmode" = "$([ "$mode" = --windowed ] && echo 1 || echo 0)" ] || { echo "$name: WINDOWED_MODE=$wmode"; rc=1; }
-  # Every checkpoint against its software picture.
-  for x in "$dir"/*.xwd; do
-    local cp line mean over
-    cp=$(basename "$x" .xwd)
-    line=$("$CMP" "$x" "$OUT/ref-$cp.png" "$dir/$cp.png") || { echo "$name $cp: can't compare"; rc=1; continue; }
-    mean=$(echo "$line" | sed -E 's/.*mean block difference ([0-9.]+).*/\1/')
-    over=$(echo "$line" | sed -E 's/.*: ([0-9.]+) %$/\1/')
-    local ok=ok
-    awk -v m="$mean" -v o="$over" -v mm="${MEAN_MAX[$cp]:-$MEAN_DEFAULT}" -v om="${OVER_MAX[$cp]:-$OVER_DEFAULT}" \
-      'BEGIN { exit !(m <= mm && o <= om) }' || { ok=FAIL; rc=1; }
-    printf '%-26s %-10s %s  %s\n' "$name" "$cp" "$line" "$ok" | tee -a "$OUT/table.txt"
-    rm -f "$x"
+  return $rc
+}
+
+# A display without OpenGL (Xvfb without GLX): the game says so in a box and in its log, and
+# ends with a non-zero code once the box is answered.
+run_no_gl() {
+  local disp=:$((90 + RANDOM % 100)) dir="$OUT/no-gl" xpid game box="" rc=0
+  mkdir -p "$dir"
+  Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp -extension GLX >/dev/null 2>&1 &
+  xpid=$!
+  export DISPLAY=$disp
+  sleep 1
+  "$GAME" --windowed --save-dir "$dir/save" >"$dir/game.log" 2>&1 &
+  game=$!
+  for _ in $(seq 120); do
+    box=$(xwininfo -root -tree 2>/dev/null | awk '/"Orbivale"/ {print $1; exit}')
+    [ -n "$box" ] && break
+    sleep 0.25
   done
+  if [ -z "$box" ]; then
+    echo "no-gl: no message box"
+    rc=1
+  else
+    xdotool mousemove --window "$box" 20 20 sleep 0.3 key Return
+  fi
+  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+  if kill -0 "$game" 2>/dev/null; then
+    echo "no-gl: the game did not end"
+    kill "$game"
+    rc=1
+  elif wait "$game"; then
+    echo "no-gl: the game ended with code 0"
+    rc=1
+  fi
+  grep -q "Sorry, can't initialize screen device" "$dir/game.log" || { echo "no-gl: no log line"; rc=1; }
+  kill "$xpid" 2>/dev/null || true
+  wait "$xpid" 2>/dev/null || true
+  printf '%-14s %-9s %s\n' no-gl box "$([ $rc = 0 ] && echo "message box, log line, non-zero exit: ok" || echo FAIL)" |
+    tee -a "$OUT/table.txt"
   return $rc
 }
 
@@ -188,6 +283,7 @@ for setup in $SETUPS; do
   windowed-wm) run_setup windowed-wm --windowed 1 || status=1 ;;
   fullscreen) run_setup fullscreen --fullscreen 0 || status=1 ;;
   fullscreen-wm) run_setup fullscreen-wm --fullscreen 1 || status=1 ;;
+  no-gl) run_no_gl || status=1 ;;
   *) echo "test-window: unknown setup $setup"; status=1 ;;
   esac
 done

@@ -36,7 +36,7 @@ const char* Options_Usage() {
            "expert|casual] "
            "[--autoplay-input keys|pad|touch] [--autoplay-endless] [--check-levels [SEEDS]] "
            "[--levels LIST] [--jobs N] "
-           "[--save-dir DIR] [--content-dir DIR] [--bench NAME [N [M]]] [--path-file FILE] [--help] "
+           "[--save-dir DIR] [--content-dir DIR] [--bench NAME [N [M]]] [--path-file FILE] [--title-clock] [--help] "
            "[--version]";
 }
 
@@ -62,6 +62,8 @@ const char* Options_Help() {
            "  --save-dir DIR | --content-dir DIR\n"
            "  --bench NAME [N [M]]        run a named benchmark and print its figures\n"
            "  --path-file FILE            watch one path file roll (development view)\n"
+           "  --title-clock               no logos; the window title shows the game's clock in ms\n"
+           "                              (a test driving the real window waits for it)\n"
            "  --help                      this list\n"
            "  --version                   the version of the game\n";
 }
@@ -111,6 +113,8 @@ bool Options_Parse(int argc, char** argv, App_Options& o, std::string& error) {
             o.fullscreen = true, o.windowed = false;
         else if (a == "--headless")
             o.headless = true;
+        else if (a == "--title-clock")
+            o.title_clock = o.skip_logo = true;
         else if (a == "--autoplay")
             o.autoplay = true;
         else if (a == "--autoplay-endless")

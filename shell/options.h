@@ -27,6 +27,7 @@ struct App_Options {
     std::string save_dir, content_dir;
     std::string bench;      // run this benchmark instead of the game (name, then its numbers)
     bool skip_logo = false; // no loading logo waits (benchmarks that time play)
+    bool title_clock = false; // no logos; the window title shows the game's clock (window tests)
     std::string path_file;  // watch one path file roll (development view)
 };
 

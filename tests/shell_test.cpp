@@ -200,6 +200,8 @@ std::string Set_Options(const App_Options& o) {
     put(!o.save_dir.empty(), "save_dir=" + o.save_dir);
     put(!o.content_dir.empty(), "content_dir=" + o.content_dir);
     put(!o.bench.empty(), "bench=" + o.bench);
+    put(o.title_clock, "title_clock");
+    put(o.skip_logo, "skip_logo");
     return s;
 }
 } // namespace
@@ -223,6 +225,7 @@ TEST(OptionsTest, CommandLineCases) {
         {{"--save-dir", "s", "--content-dir", "c", "--script", "k.txt", "--bench", "gl-level", "60", "600"},
          true,
          "script=k.txt save_dir=s content_dir=c bench=gl-level 60 600"},
+        {{"--windowed", "--title-clock"}, true, "windowed title_clock skip_logo"},
         {{"--frames"}, false, ""},
         {{"--frames", "x"}, false, ""},
         {{"--frame-ms", "0"}, false, ""},
