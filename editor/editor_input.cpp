@@ -154,7 +154,10 @@ bool Keys(Editor_Ui& ui) {
     if (Ctrl()) return Ctrl_Keys(ui);
     if (Key_Hit(VK_F1)) ui.help = !ui.help;
     if (Key_Hit(VK_SPACE)) ui.preview_paused = !ui.preview_paused;
-    if (Key_Hit('R')) ui.changed = true; // the preview starts again
+    if (Key_Hit('R')) {
+        std::string message;
+        if (!Editor_Rate_Start(ui.rating, ui.session->level, message)) Editor_Say("Can't rate it: " + message);
+    }
     if (Key_Hit('N')) {
         int t = Editor_Add_Track(s);
         if (t < 0) {

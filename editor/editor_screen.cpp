@@ -91,6 +91,7 @@ void Leave() {
     Editor_Ui& ui = Editor_Ui_Get();
     if (ui.session && ui.drag.kind != EDITOR_GRAB_NONE) Editor_Drag_End(*ui.session);
     ui.drag = Editor_Grab();
+    Editor_Rate_Stop(ui.rating);
     Editor_Preview_Stop();
 }
 
@@ -122,10 +123,12 @@ void Frame() {
     if (Editor_Input_Frame(ui)) ui.changed = true;
     if (ui.changed && ui.drag.kind == EDITOR_GRAB_NONE) Refresh(ui);
     if (ui.message_ms > 0) ui.message_ms -= static_cast<int>(FrameTime);
+    if (Editor_Rate_Poll(ui.rating)) Editor_Say("The rating is in.");
     Editor_View_Board(ui);
     Editor_Preview_Frame(ui.preview_paused || ui.drag.kind != EDITOR_GRAB_NONE);
     Editor_View_Tracks(ui);
     Editor_View_Panel(ui);
+    if (ui.rating.shown) Editor_View_Rating(ui.rating);
     if (ui.help) Editor_View_Help();
 }
 } // namespace

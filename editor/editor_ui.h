@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include "editor/editor_history.h"
+#include "editor/editor_rating.h"
 
 struct TImage;
 
@@ -31,6 +32,7 @@ struct Editor_Ui {
     bool changed = true;                     // the level changed since the figures were made
     bool help = false;                       // the help panel is open
     bool preview_paused = false;             // the pearls stand still
+    Editor_Rating rating;                    // the built-in players' rating of the level
     TImage* board = nullptr;                 // the board picture drawn under the tracks
     int board_pack = -1, board_id = -1;      // which board that picture is
 };

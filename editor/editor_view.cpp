@@ -202,6 +202,41 @@ void Editor_View_Panel(const Editor_Ui& ui) {
     Gfx_SetColor(255, 255, 255);
 }
 
+void Editor_View_Rating(const Editor_Rating& r) {
+    constexpr float kX = 470, kY = 8, kW = 322, kH = 118;
+    static const char* const kWho[EDITOR_RATE_PROFILES] = {"Expert", "Casual"};
+    Gfx_SetBlend(BLEND_ALPHA);
+    Gfx_SetColor(10, 14, 30);
+    Gfx_SetAlpha(0.82f);
+    Gfx_DrawRect(kX, kY, kW, kH);
+    Gfx_SetAlpha(1);
+    Font_Select(kPanelFont);
+    Gfx_SetColor(255, 214, 90);
+    Gfx_DrawText(r.running ? "Rating: the built-in players are trying it..."
+                           : "Rating: " + std::to_string(EDITOR_RATE_SEEDS) + " tries by each player",
+                 kX + 10, kY + 6);
+    int hole = 0, cap = 0;
+    for (int p = 0; p < EDITOR_RATE_PROFILES; ++p) {
+        const Editor_Rating_Figures& f = r.figures[p];
+        std::string line = std::string(kWho[p]) + ": ";
+        if (!f.ok) {
+            line += r.running ? "..." : "no figures";
+        } else {
+            line += "wins " + std::to_string(f.won) + " of " + std::to_string(f.tries);
+            if (f.won > 0) line += ", " + Time_Format(f.win_ms / 1000) + " to win";
+            hole += f.hole, cap += f.cap;
+        }
+        Gfx_SetColor(240, 230, 200);
+        Gfx_DrawText(line, kX + 10, kY + 32 + 24 * float(p));
+    }
+    if (!r.running) {
+        Gfx_SetColor(255, 170, 150);
+        Gfx_DrawText("Lost: " + std::to_string(hole) + " in the hole, " + std::to_string(cap) + " at the time cap",
+                     kX + 10, kY + 84);
+    }
+    Gfx_SetColor(255, 255, 255);
+}
+
 void Editor_View_Help() {
     static const char* const kLines[] = {
         "Level editor",
@@ -215,7 +250,8 @@ void Editor_View_Help() {
         "Page Up / Page Down: the point's draw layer",
         "+ / -: the speed from the selected point on",
         "E: end zone here    A: alarm here (again: default)",
-        "B: next backdrop    Space: pause the pearls    R: roll again",
+        "B: next backdrop    Space: pause the pearls",
+        "R: rate it (the built-in players try it in the background)",
         "P: play the level    Ctrl+S: save",
         "Ctrl+Z: undo    Ctrl+Y: redo",
         "Esc: main menu      F1: close this help",

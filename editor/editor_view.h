@@ -9,6 +9,9 @@ struct Editor_Ui;
 void Editor_View_Board(Editor_Ui& ui);
 void Editor_View_Tracks(const Editor_Ui& ui);
 void Editor_View_Panel(const Editor_Ui& ui);
+// The rating panel: running, or each player's wins, mean time to win and the losses.
+struct Editor_Rating;
+void Editor_View_Rating(const Editor_Rating& r);
 // The keyboard shortcuts and what the pointer does, over the whole screen.
 void Editor_View_Help();
 // Position on segment seg of track t at parameter u in 0..1 (the cubic the game samples).

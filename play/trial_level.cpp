@@ -42,13 +42,18 @@ int Trial_Active() {
     return Trial.active ? 1 : 0;
 }
 
-void Trial_Finish(int won) {
+void Trial_Cancel() {
     if (!Trial.active) return;
     Trial.active = false;
     Give_Back(g_loan);
     Paused = 0;
     Losing = 0;
     Winning = 0;
+}
+
+void Trial_Finish(int won) {
+    if (!Trial.active) return;
+    Trial_Cancel();
     Log_Line(won ? "the tried level was won" : "the tried level ended");
     if (Trial_Hooks.finished) Trial_Hooks.finished(won);
 }

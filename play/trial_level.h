@@ -26,3 +26,5 @@ void Trial_Start(const std::string& level_text, const std::string& path_text, in
 int Trial_Active();
 // Ends the trial: the match as it was before, then Trial_Hooks.finished.
 void Trial_Finish(int won);
+// Ends the trial quietly (the level checker's tries): the match as it was before, no hook.
+void Trial_Cancel();

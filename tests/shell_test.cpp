@@ -201,6 +201,7 @@ std::string Set_Options(const App_Options& o) {
     put(!o.content_dir.empty(), "content_dir=" + o.content_dir);
     put(!o.bench.empty(), "bench=" + o.bench);
     put(o.editor, "editor=" + o.editor_source);
+    put(!o.rate_dir.empty(), "rate=" + o.rate_dir);
     put(o.title_clock, "title_clock");
     put(o.skip_logo, "skip_logo");
     return s;
@@ -229,6 +230,8 @@ TEST(OptionsTest, CommandLineCases) {
         {{"--windowed", "--title-clock"}, true, "windowed title_clock skip_logo"},
         {{"--editor", "levels/bridge", "--seed", "3"}, true, "seed=3 editor=levels/bridge"},
         {{"--editor", "--headless"}, true, "headless editor="},
+        {{"--rate-level", "lv"}, true, "rate=lv"},
+        {{"--rate-level"}, false, ""},
         {{"--frames"}, false, ""},
         {{"--frames", "x"}, false, ""},
         {{"--frame-ms", "0"}, false, ""},
