@@ -8,6 +8,7 @@
 #include "editor/editor_texts.h"
 #include "engine/input.h"
 #include "engine/screen.h"
+#include "gui/modal.h"
 #include "shell/app_state.h"
 #include "shell/paths.h"
 #include "chain/level_state.h"
@@ -56,6 +57,7 @@ TEST(EditorScreen, ClicksLayATrackADragIsOneStepAndCtrlSSavesWhatIsShown) {
     ASSERT_TRUE(h.booted);
     std::string message;
     ASSERT_TRUE(Editor_Screen_Open("", message)) << message;
+    Modal_Reset(); // a first run's welcome box
     Screen_Set(SCREEN_EDITOR);
     h.Run(2);
     const int pts[][2] = {{60, 80}, {400, 60}, {720, 160}, {700, 420}, {400, 520}, {150, 450}, {200, 250}};
@@ -103,6 +105,7 @@ TEST(EditorScreen, ALevelThatCantBePlayedIsNotSavedAndThePanelSaysWhy) {
     ASSERT_TRUE(h.booted);
     std::string message;
     ASSERT_TRUE(Editor_Screen_Open("", message));
+    Modal_Reset();
     Screen_Set(SCREEN_EDITOR);
     h.Run(2);
     Click(h, 100, 100);
@@ -131,6 +134,7 @@ namespace {
 void Play_TwoTracks(Harness& h) {
     auto made = Editor_Test_TwoTracks();
     Editor_Start(Editor_Screen_Session(), made->level);
+    Modal_Reset(); // a first run's welcome box
     Screen_Set(SCREEN_EDITOR);
     h.Run(2);
     Input_OnKeyDown('P');
