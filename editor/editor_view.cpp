@@ -165,7 +165,13 @@ void Editor_View_Board(Editor_Ui& ui) {
         Gfx_SetColor(40, 52, 44);
         Gfx_DrawRect(0, 0, 800, 600);
     }
+    // The backdrop is dimmed so that the edited tracks stand out over the grooves it has.
     Gfx_SetBlend(BLEND_ALPHA);
+    Gfx_SetColor(6, 10, 20);
+    Gfx_SetAlpha(0.35f);
+    Gfx_DrawRect(0, 0, 800, 600);
+    Gfx_SetAlpha(1);
+    Gfx_SetColor(255, 255, 255);
 }
 
 void Editor_View_Tracks(const Editor_Ui& ui) {
