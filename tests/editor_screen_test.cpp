@@ -23,15 +23,6 @@
 #include "tests/harness.h"
 
 namespace {
-void Click(Harness& h, int x, int y) {
-    Input_OnMouseMove(x, y);
-    h.Run(1);
-    Input_OnMouseButton(1, true);
-    h.Run(1);
-    Input_OnMouseButton(1, false);
-    h.Run(1);
-}
-
 void Ctrl_Key(Harness& h, int key) {
     Input_OnKeyDown(VK_LCONTROL);
     Input_OnKeyDown(key);
@@ -62,7 +53,7 @@ TEST(EditorScreen, ClicksLayATrackADragIsOneStepAndCtrlSSavesWhatIsShown) {
     h.Run(2);
     const int pts[][2] = {{60, 80}, {400, 60}, {720, 160}, {700, 420}, {400, 520}, {150, 450}, {200, 250}};
     for (const auto& p : pts)
-        Click(h, p[0], p[1]);
+        Harness_Click(h, p[0], p[1]);
     ASSERT_EQ(Editor_Screen_Session().level.paths.count, 1);
     ASSERT_EQ(Track0().pts_count, 7);
     EXPECT_EQ(Track0().pts[2].x, 720);
@@ -108,8 +99,8 @@ TEST(EditorScreen, ALevelThatCantBePlayedIsNotSavedAndThePanelSaysWhy) {
     Modal_Reset();
     Screen_Set(SCREEN_EDITOR);
     h.Run(2);
-    Click(h, 100, 100);
-    Click(h, 140, 100); // a track of 40 units: too short for five pearls
+    Harness_Click(h, 100, 100);
+    Harness_Click(h, 140, 100); // a track of 40 units: too short for five pearls
     Ctrl_Key(h, 'S');
     EXPECT_TRUE(Editor_List().empty());
     bool said = false;
