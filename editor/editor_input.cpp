@@ -2,6 +2,7 @@
 #include "editor/editor_input.h"
 #include "content/level_catalogue.h"
 #include "content/manifest.h"
+#include "editor/editor_boxes.h"
 #include "editor/editor_files.h"
 #include "editor/editor_settings.h"
 #include "editor/editor_tracks.h"
@@ -134,6 +135,7 @@ bool Ctrl_Keys(Editor_Ui& ui) {
     if (Key_Hit('Z')) return Shift() ? Editor_Redo(s) : Editor_Undo(s);
     if (Key_Hit('Y')) return Editor_Redo(s);
     if (Key_Hit('S')) Save(ui);
+    if (Key_Hit('O')) Editor_Box_OpenList(ui);
     return false;
 }
 
@@ -153,6 +155,7 @@ bool Keys(Editor_Ui& ui) {
     Editor_Session& s = *ui.session;
     if (Ctrl()) return Ctrl_Keys(ui);
     if (Key_Hit(VK_F1)) ui.help = !ui.help;
+    if (Key_Hit(VK_F2)) Editor_Box_Name(ui);
     if (Key_Hit(VK_SPACE)) ui.preview_paused = !ui.preview_paused;
     if (Key_Hit('R')) {
         std::string message;

@@ -2,6 +2,7 @@
 #include "editor/editor_screen.h"
 #include <cctype>
 #include <sys/stat.h>
+#include "editor/editor_boxes.h"
 #include "editor/editor_check.h"
 #include "editor/editor_curve.h"
 #include "editor/editor_files.h"
@@ -114,13 +115,16 @@ bool Play(Editor_Ui& ui) {
 void Frame() {
     Editor_Ui& ui = Editor_Ui_Get();
     if (!ui.session) Enter();
-    if (Key_Hit(VK_ESCAPE)) {
+    if (ui.box != EDITOR_BOX_NONE) {
+        if (Editor_Box_Frame(ui)) ui.changed = true;
+    } else if (Key_Hit(VK_ESCAPE)) {
         if (!ui.help) return Screen_Set(0);
         ui.help = false;
     }
     bool ctrl = Key_Down(VK_LCONTROL) || Key_Down(VK_RCONTROL);
-    if (!ctrl && !ui.help && ui.drag.kind == EDITOR_GRAB_NONE && Key_Hit('P') && Play(ui)) return;
-    if (Editor_Input_Frame(ui)) ui.changed = true;
+    bool idle = !ctrl && !ui.help && ui.box == EDITOR_BOX_NONE && ui.drag.kind == EDITOR_GRAB_NONE;
+    if (idle && Key_Hit('P') && Play(ui)) return;
+    if (ui.box == EDITOR_BOX_NONE && Editor_Input_Frame(ui)) ui.changed = true;
     if (ui.changed && ui.drag.kind == EDITOR_GRAB_NONE) Refresh(ui);
     if (ui.message_ms > 0) ui.message_ms -= static_cast<int>(FrameTime);
     if (Editor_Rate_Poll(ui.rating)) Editor_Say("The rating is in.");
@@ -130,6 +134,7 @@ void Frame() {
     Editor_View_Panel(ui);
     if (ui.rating.shown) Editor_View_Rating(ui.rating);
     if (ui.help) Editor_View_Help();
+    Editor_Box_Draw(ui);
 }
 } // namespace
 

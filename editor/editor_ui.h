@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 #include "editor/editor_history.h"
 #include "editor/editor_rating.h"
 
@@ -19,6 +20,10 @@ struct Editor_Grab {
 
 constexpr int EDITOR_MESSAGE_MS = 6000; // how long a message stays in the panel
 
+// A box over the editor that takes the keys: the list of the player's levels to open, or the
+// level's name being typed.
+enum Editor_Box { EDITOR_BOX_NONE, EDITOR_BOX_OPEN, EDITOR_BOX_NAME };
+
 struct Editor_Ui {
     std::unique_ptr<Editor_Session> session; // the level and its history
     int track = 0;                           // selected track
@@ -31,6 +36,10 @@ struct Editor_Ui {
     double length[PATHS_MAX] = {};           // arc length of each track
     bool changed = true;                     // the level changed since the figures were made
     bool help = false;                       // the help panel is open
+    int box = EDITOR_BOX_NONE;               // the open or name box, when up
+    std::vector<std::string> names;          // the open box's list of the player's levels
+    int names_at = 0;                        // the chosen line of that list
+    std::string typed;                       // the name box's text
     bool preview_paused = false;             // the pearls stand still
     Editor_Rating rating;                    // the built-in players' rating of the level
     TImage* board = nullptr;                 // the board picture drawn under the tracks

@@ -258,7 +258,8 @@ void Editor_View_Help() {
         "E: end zone here    A: alarm here (again: default)",
         "B: next backdrop    Space: pause the pearls",
         "R: rate it (the built-in players try it in the background)",
-        "P: play the level    Ctrl+S: save",
+        "P: play the level    Ctrl+S: save    F2: its name",
+        "Ctrl+O: open one of your levels",
         "Ctrl+Z: undo    Ctrl+Y: redo",
         "Esc: main menu      F1: close this help",
     };

@@ -175,3 +175,41 @@ TEST(EditorScreen, PPlaysTheLevelAndItsEndBringsTheEditorBackWithNothingKept) {
         h.Run(5);
     }
 }
+
+// F2 names the level (letters typed into the box are no editing keys), Ctrl+S saves it under
+// that name, and Ctrl+O lists the player's levels and opens the chosen one.
+TEST(EditorScreen, ALevelIsNamedSavedAndOpenedAgainFromTheList) {
+    Harness h;
+    ASSERT_TRUE(h.booted);
+    auto made = Editor_Test_TwoTracks();
+    Editor_Start(Editor_Screen_Session(), made->level);
+    Modal_Reset();
+    Screen_Set(SCREEN_EDITOR);
+    h.Run(2);
+    Input_OnKeyDown(VK_F2);
+    h.Run(1);
+    Input_OnKeyUp(VK_F2);
+    for (int i = 0; i < 8; ++i) {
+        Input_OnKeyDown(VK_BACK); // "my level" out
+        h.Run(1);
+        Input_OnKeyUp(VK_BACK);
+    }
+    for (char c : std::string("Bridge Loop")) {
+        Input_OnKeyDown(c >= 'a' ? c - 'a' + 'A' : c);
+        Input_OnChar(c);
+        h.Run(1);
+    }
+    Input_OnKeyDown(VK_RETURN);
+    h.Run(2);
+    EXPECT_EQ(Editor_Screen_Session().level.paths.count, 2) << "N and B typed into the name did nothing";
+    Ctrl_Key(h, 'S');
+    EXPECT_EQ(Editor_List(), std::vector<std::string>{"Bridge Loop"});
+
+    Editor_Level& level = Editor_Screen_Session().level;
+    Editor_Delete_Track(Editor_Screen_Session(), 1);
+    ASSERT_EQ(level.paths.count, 1);
+    Ctrl_Key(h, 'O');
+    Input_OnKeyDown(VK_RETURN);
+    h.Run(2);
+    EXPECT_EQ(level.paths.count, 2) << "the saved level is open again";
+}
