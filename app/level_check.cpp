@@ -11,6 +11,7 @@
 #include "chain/path.h"
 #include "chain/piece.h"
 #include "content/level_catalogue.h"
+#include "content/level_file.h"
 #include "engine/input.h"
 #include "engine/platform.h"
 #include "gui/modal.h"
@@ -19,6 +20,7 @@
 #include "chain/level_state.h"
 #include "play/match.h"
 #include "play/pc_mod_actions.h"
+#include "play/trial_level.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "app/main_loop.h"
@@ -30,6 +32,15 @@
 
 namespace {
 int g_check_profile = 0;                  // AUTOPLAY_EXPERT or AUTOPLAY_CASUAL
+constexpr size_t kRateFileLimit = 4 << 20; // bytes of a rated level's file
+
+// The level of --rate-level: tries of "level 0" play it as a trial.
+struct Rated_Level {
+    std::string level_text, path_text;
+    int pack = 0;
+    int seed_level = 0; // --level with --rate-level: the player's seeds are that level's
+};
+Rated_Level g_rated;
 constexpr uint32_t kPlayerSeedMul = 7919; // the player's seed from the try's seed and level
 
 // Distinct pearls seen past the alarm point of their track.
@@ -55,6 +66,7 @@ uint32_t Clock() {
 }
 
 const char* Pack_Name(int level) {
+    if (level == 0) return PackNames[g_rated.pack];
     const LevelInfo* info = Level_Info(level);
     return info && info->pack_id >= 0 && info->pack_id < PACKS_COUNT ? PackNames[info->pack_id] : "?";
 }
@@ -139,6 +151,37 @@ std::vector<int> Levels_To_Check(const App_Options& o) {
     return levels;
 }
 
+// Reads the level folder of --rate-level; its pack from the level file's PACK= (Neutral when
+// it has none). False with a message on standard error.
+bool Read_Rated(const std::string& dir) {
+    if (!Paths_ReadFile(dir + "/level.txt", g_rated.level_text, kRateFileLimit) ||
+        !Paths_ReadFile(dir + "/path.txt", g_rated.path_text, kRateFileLimit)) {
+        std::fprintf(stderr, "check: can't read the level in %s\n", dir.c_str());
+        return false;
+    }
+    LevelFile_Data d;
+    Level_File_Parse(g_rated.level_text.data(), g_rated.level_text.size(), dir + "/level.txt", d);
+    g_rated.pack = d.pack >= 0 && d.pack < PACKS_COUNT ? d.pack : 0;
+    return true;
+}
+
+// The rating of the tried level as one line a program reads: tries, wins, the mean level
+// time of the wins, and how the other tries ended (pearls in the hole, the time cap).
+void Rate_Report(const std::vector<Check_Try>& tries) {
+    int won = 0, hole = 0, cap = 0;
+    double win_ms = 0;
+    for (const Check_Try& t : tries) {
+        if (t.won)
+            ++won, win_ms += t.time_ms;
+        else if (t.timed_out)
+            ++cap;
+        else
+            ++hole;
+    }
+    std::printf("RATING tries=%zu won=%d win_ms=%d hole=%d cap=%d\n", tries.size(), won,
+                won ? static_cast<int>(win_ms / won) : 0, hole, cap);
+}
+
 std::string Make_Save_Base(const App_Options& o) {
     if (!o.save_dir.empty()) return o.save_dir;
     char tmpl[] = "/tmp/orbivale_check_XXXXXX";
@@ -177,12 +220,15 @@ Check_Try LevelCheck_Try(int level, uint32_t seed, int cap_ms) {
     Input_Reset();
     Rand_Seed(seed);
     Autoplay_Config cfg;
-    cfg.seed = seed * kPlayerSeedMul + static_cast<uint32_t>(level);
+    cfg.seed = seed * kPlayerSeedMul + static_cast<uint32_t>(level == 0 ? g_rated.seed_level : level);
     cfg.trade_lives = false;
     cfg.input = g_check_input;
     cfg.profile = g_check_profile;
     Autoplay_Start(cfg);
-    Match_StartAt(level);
+    if (level == 0)
+        Trial_Start(g_rated.level_text, g_rated.path_text, g_rated.pack);
+    else
+        Match_StartAt(level);
     Alarm_Count alarms;
     // A safety net in virtual time for a try stuck outside the level's clock (a dialog).
     uint32_t start = Clock(), limit = 2u * static_cast<uint32_t>(cap_ms) + 60000u;
@@ -209,6 +255,7 @@ Check_Try LevelCheck_Try(int level, uint32_t seed, int cap_ms) {
     t.smashes = PowerUps_Stats.smashes;
     t.items_shot = PowerUps_Stats.items_shot;
     Autoplay_Stop();
+    Trial_Cancel();
     Modal_Reset();
     return t;
 }
@@ -225,7 +272,9 @@ int LevelCheck_Main(const App_Options& given) {
         std::fprintf(stderr, "check: the game did not start\n");
         return 1;
     }
-    std::vector<int> levels = Levels_To_Check(given);
+    if (!given.rate_dir.empty() && !Read_Rated(given.rate_dir)) return 1;
+    g_rated.seed_level = given.level;
+    std::vector<int> levels = given.rate_dir.empty() ? Levels_To_Check(given) : std::vector<int>{0};
     int seeds = std::max(1, given.check_seeds), jobs = std::max(1, given.check_jobs);
     LevelCheck_SetProfile(given.profile);
     std::fprintf(stderr, "check: %zu levels x %d seeds, %d ms frames, %d process(es), %s player\n",
@@ -236,7 +285,10 @@ int LevelCheck_Main(const App_Options& given) {
     std::sort(tries.begin(), tries.end(), [](const Check_Try& a, const Check_Try& b) {
         return a.level != b.level ? a.level < b.level : a.seed < b.seed;
     });
-    LevelCheck_Report(tries, seeds);
+    if (given.rate_dir.empty())
+        LevelCheck_Report(tries, seeds);
+    else
+        Rate_Report(tries);
     App_Shutdown();
     Platform_Set(nullptr);
     if (given.save_dir.empty()) {

@@ -5,6 +5,7 @@
 #include "app/wiring.h"
 #include "chain/chain_draw.h"
 #include "content/embedded.h"
+#include "editor/editor_screen.h"
 #include "content/level_catalogue.h"
 #include "engine/audio_out.h"
 #include "engine/gfx.h"
@@ -181,12 +182,17 @@ bool App_Boot(const App_Options& o) {
     Logo_Finish(Load_Behind_Logo);
     Music_Play(0);
     // 16. The screens (registered with the wiring); the main menu is entered (or, from the command line, a match at a level).
-    if (o.level > 0)
+    if (o.editor) {
+        std::string message;
+        Editor_Screen_Open(o.editor_source, message);
+        Screen_Set(SCREEN_EDITOR);
+    } else if (o.level > 0) {
         Match_StartAt(o.level);
-    else
+    } else {
         Screen_Set(0);
+    }
     // 17. First run: the welcome box asks for the player's name.
-    if (FirstRun == 1 && o.level <= 0) {
+    if (FirstRun == 1 && o.level <= 0 && !o.editor) {
         Dlg_OpenWelcome();
         Gfx_PrepareTextures(); // its images too, before the first frame
     }

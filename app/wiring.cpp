@@ -25,7 +25,9 @@
 #include "gui/save_notice.h"
 #include "gui/tutorial.h"
 #include "gui/tutorial_actions.h"
+#include "editor/editor_screen.h"
 #include "play/flame_orb.h"
+#include "play/trial_level.h"
 #include "play/gun.h"
 #include "play/hammer.h"
 #include "play/ingame_dialogs.h"
@@ -189,6 +191,8 @@ void Wiring_Menus() {
     MainMenu_Register();
     Map_Register();
     InGame_Register();
+    Screen_Register(SCREEN_EDITOR, Editor_Screen_Steps());
+    Trial_Hooks.finished = Editor_Screen_TrialFinished;
 }
 
 void Wiring_Install() {

@@ -9,6 +9,7 @@ constexpr int LEVEL_COLORS_MAX = 6; // colours a level may use
 // One place where an artefact may appear; screen units.
 struct ArtPos {
     int x = 0, y = 0;
+    bool operator==(const ArtPos&) const = default;
 };
 
 extern int GunX; // gun centre; kept from level to level when a file names none

@@ -24,6 +24,7 @@ struct Burst {
     int pieces_count = 0; // pearls in the wave (the last one is a pusher)
     int delay_after = 0;  // ms to wait after the wave before the next one
     int delay_pc = 0;     // the wait ends when at most this many of the wave are left; 0 never
+    bool operator==(const Burst&) const = default;
 };
 
 // A decorative board image drawn in a track's layer.

@@ -7,7 +7,8 @@
 struct Path;
 struct PcMod;
 
-constexpr int PIECES_MAX = 4096; // pearls alive at once (pool size)
+constexpr float PIECE_RADIUS = 14; // a pearl's radius: touching pearls are 28 units apart
+constexpr int PIECES_MAX = 4096;   // pearls alive at once (pool size)
 // Highest pearl id a saved level may carry. Ids count from 0 at every level start, one per
 // pearl made; at a new pearl every frame a level would need three days of play to get here,
 // and the int range leaves room for over a hundred times as many pearls after it.
@@ -74,7 +75,7 @@ struct Piece : GObj {
     float spd_insert = 200;       // insertion glide speed
     int move_state = 0;           // 0 on a track, 1 flying, 2 in the gun, 3 inserting
     int state = 0, state_old = 0; // PCS_* bits; value at frame start
-    float radius = 14;
+    float radius = PIECE_RADIUS;
     Piece* pc_next = nullptr; // neighbour behind (toward the start)
     int pc_next_id = -1;
     Piece* pc_prev = nullptr; // neighbour ahead (toward the hole)

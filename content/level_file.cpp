@@ -1,6 +1,7 @@
 // Level file reading: substring lookups over the whole text, the clamping of untrusted
 // values, and the copy into the level globals.
 #include "content/level_file.h"
+#include <climits>
 #include <cstring>
 #include <string_view>
 #include "content/level_catalogue.h"
@@ -10,18 +11,15 @@
 #include "shell/log.h"
 #include "shell/resource.h"
 
+const char* const LevelModKeys[PCMOD_KINDS] = {
+    "PRECISION=", "REVERSE=", "BOMB=",    "PAUSE=",   "REV_CLEAR=",
+    "FIREBALL=",  "CHAIN=",   "SCORE2X=", "SCORE3X=", "BOMB_ZONE="};
+
 namespace {
 // Log texts of the reader.
 const char* const kFailedOpening = "Failed opening level file: ";
 const char* const kIncbinLen = "IncbinLen=";
 const char* const kParseError = "error parsing val at index=";
-
-// Modifier keys in kind order 0..9.
-const char* const kModKeys[PCMOD_KINDS] = {"PRECISION=", "REVERSE=", "BOMB=",    "PAUSE=",   "REV_CLEAR=",
-                                           "FIREBALL=",  "CHAIN=",   "SCORE2X=", "SCORE3X=", "BOMB_ZONE="};
-
-constexpr int kPerMilleMax = 1000;
-constexpr int kPercentMax = 100;
 
 struct Level_File_Module {
     std::string text; // the level text read last
@@ -35,15 +33,18 @@ bool Is_Line_End(char c) {
     return c == '\r' || c == '\n' || c == '\0';
 }
 
-void Warn(const Level_Reader& r, const std::string& what) {
-    Log_Line("Level file " + r.name + ": " + what);
-}
-
-int Clamped(const Level_Reader& r, const char* key, int value, int lo, int hi) {
+// A value out of its range at pos is clamped with a log line; label names it there.
+int Clamped(Level_Reader& r, size_t pos, const std::string& label, int value, int lo, int hi) {
     if (value >= lo && value <= hi) return value;
     int fixed = value < lo ? lo : hi;
-    Warn(r, std::string(key) + std::to_string(value) + " clamped to " + std::to_string(fixed));
+    r.Warn(pos, label + std::to_string(value) + " clamped to " + std::to_string(fixed));
     return fixed;
+}
+
+// The value of key clamped into [lo, hi]; 0 when the key is absent.
+int Int_In(Level_Reader& r, const char* key, int lo, int hi) {
+    int value = r.Level_Find_Int(key);
+    return r.key_not_found ? value : Clamped(r, r.Level_Find(key), key, value, lo, hi);
 }
 
 bool On_Screen(int x, int y) {
@@ -54,8 +55,9 @@ void Read_Gun(Level_Reader& r, LevelFile_Data& io) {
     int x = io.gun_x, y = io.gun_y;
     r.Level_Find_Pair("GUN_POS=", x, y);
     if (r.key_not_found) return;
-    io.gun_x = Clamped(r, "GUN_POS= x ", x, 0, ScreenWidth);
-    io.gun_y = Clamped(r, "GUN_POS= y ", y, 0, ScreenHeight);
+    size_t at = r.Level_Find("GUN_POS=");
+    io.gun_x = Clamped(r, at, "GUN_POS= x ", x, 0, ScreenWidth);
+    io.gun_y = Clamped(r, at, "GUN_POS= y ", y, 0, ScreenHeight);
 }
 
 void Read_Artefacts(Level_Reader& r, LevelFile_Data& io) {
@@ -66,18 +68,19 @@ void Read_Artefacts(Level_Reader& r, LevelFile_Data& io) {
         r.Level_Find_Pair(key.c_str(), x, y);
         if (r.key_not_found) break;
         if (!On_Screen(x, y)) {
-            Warn(r, key + std::to_string(x) + "," + std::to_string(y) + " is off screen, ignored");
+            r.Warn(r.Level_Find(key.c_str()),
+                   key + std::to_string(x) + "," + std::to_string(y) + " is off screen, ignored");
             continue;
         }
         io.art[io.art_count++] = ArtPos{x, y};
     }
 }
 
-void Add_Color(Level_Reader& r, LevelFile_Data& io, int value) {
+void Add_Color(Level_Reader& r, size_t pos, LevelFile_Data& io, int value) {
     if (value < 0 || value > 5) {
-        Warn(r, "colour " + std::to_string(value) + " ignored");
+        r.Warn(pos, "colour " + std::to_string(value) + " ignored");
     } else if (io.colors_count >= LEVEL_COLORS_MAX) {
-        Warn(r, "more than 6 colours, " + std::to_string(value) + " ignored");
+        r.Warn(pos, "more than 6 colours, " + std::to_string(value) + " ignored");
     } else {
         io.colors[io.colors_count++] = value;
     }
@@ -94,15 +97,18 @@ void Read_Colors(Level_Reader& r, LevelFile_Data& io) {
     while (pos <= r.size) {
         size_t next = r.Level_Parse_Int_At(pos, value);
         bool empty = next == pos + 1;
-        if (!empty || have_value) Add_Color(r, io, value);
+        if (!empty || have_value) Add_Color(r, pos, io, value);
         have_value = have_value || !empty;
         pos = next;
         if (r.At(pos - 1) != ',') break;
     }
 }
 
-int Not_Negative(const Level_Reader& r, const char* key, int value) {
-    return value < 0 ? Clamped(r, key, value, 0, 0) : value;
+// A pack number: PACK= when it names one of the packs, else -1.
+int Read_Pack(Level_Reader& r) {
+    int pack = r.Level_Find_Int("PACK=");
+    if (r.key_not_found) return -1;
+    return Clamped(r, r.Level_Find("PACK="), "PACK=", pack, 0, PACKS_COUNT - 1);
 }
 } // namespace
 
@@ -111,6 +117,12 @@ Level_Reader::Level_Reader(const char* bytes, size_t n, std::string file_name)
 
 size_t Level_Reader::Level_Find(const char* key) const {
     return std::string_view(text, size).find(key);
+}
+
+void Level_Reader::Warn(size_t pos, const std::string& what) {
+    int line = Text_LineOf(text, size, pos);
+    Log_Line("Level file " + name + ": line " + std::to_string(line) + ": " + what);
+    if (problems) problems->Add(line, what, false);
 }
 
 int Level_Reader::Level_Has_Word(const char* word) const {
@@ -141,7 +153,7 @@ void Level_Reader::Level_Find_Pair(const char* key, int& a, int& b) {
     while (At(comma) != ',' && !Is_Line_End(At(comma)))
         ++comma;
     if (At(comma) != ',') {
-        Warn(*this, std::string(key) + " has no comma on its line, ignored");
+        Warn(at, std::string(key) + " has no comma on its line, ignored");
         key_not_found = 1;
         return;
     }
@@ -164,17 +176,21 @@ size_t Level_Reader::Level_Parse_Int_At(size_t pos, int& value) {
     return end + 1;
 }
 
-void Level_File_Parse(const char* text, size_t size, const std::string& name, LevelFile_Data& io) {
+void Level_File_Parse(const char* text, size_t size, const std::string& name, LevelFile_Data& io,
+                      Text_Problems* problems) {
     Level_Reader r(text, size, name);
-    io.board = Not_Negative(r, "BOARD=", r.Level_Find_Int("BOARD="));
-    io.mirror = (r.Level_Has_Word("MIRRORED_X") ? 2 : 0) | (r.Level_Has_Word("MIRRORED_Y") ? 1 : 0);
+    r.problems = problems;
+    io.board = Int_In(r, "BOARD=", 0, INT_MAX);
+    io.pack = Read_Pack(r);
+    io.mirror =
+        (r.Level_Has_Word("MIRRORED_X") ? MIRROR_X : 0) | (r.Level_Has_Word("MIRRORED_Y") ? MIRROR_Y : 0);
     Read_Gun(r, io);
-    io.win_points = Not_Negative(r, "WIN_POINTS=", r.Level_Find_Int("WIN_POINTS="));
+    io.win_points = Int_In(r, "WIN_POINTS=", 0, INT_MAX);
     r.Level_Find_Pair("SHADOW_OFFSET=", io.shadow_x, io.shadow_y);
     for (int k = 0; k < PCMOD_KINDS; ++k)
-        io.mod_percent[k] = Clamped(r, kModKeys[k], r.Level_Find_Int(kModKeys[k]), 0, kPerMilleMax);
-    io.joker_on_path = Clamped(r, "JOKER_ON_PATH=", r.Level_Find_Int("JOKER_ON_PATH="), 0, kPercentMax);
-    io.joker_on_gun = Clamped(r, "JOKER_ON_GUN=", r.Level_Find_Int("JOKER_ON_GUN="), 0, kPercentMax);
+        io.mod_percent[k] = Int_In(r, LevelModKeys[k], 0, LEVEL_PER_MILLE_MAX);
+    io.joker_on_path = Int_In(r, "JOKER_ON_PATH=", 0, LEVEL_PERCENT_MAX);
+    io.joker_on_gun = Int_In(r, "JOKER_ON_GUN=", 0, LEVEL_PERCENT_MAX);
     Read_Artefacts(r, io);
     io.no_coins = r.Level_Has_Word("NO_COINS");
     io.no_hammer = r.Level_Has_Word("NO_HAMMER");

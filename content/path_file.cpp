@@ -1,15 +1,10 @@
-// Path file reader: tokens, numbers and the track-block state machine.
+// Path file reader: tokens, numbers and the track-block state machine, into plain records.
 #include "content/path_file.h"
 #include "content/text_int.h"
 #include <cstring>
-#include "chain/path.h"
 #include "shell/log.h"
-#include "shell/resource.h"
 
 namespace {
-constexpr int COORD_LIMIT = 100000; // coordinates beyond this are clamped (far outside any board)
-constexpr int SPEED_LIMIT = 100000; // units per second
-
 bool Is_Separator(char c) {
     return c == '=' || c == ':' || c == ',' || c == ' ' || c == '\r' || c == '\n';
 }
@@ -26,17 +21,31 @@ struct Values {
 struct Parser {
     const char* text;
     size_t size;
-    size_t pos = 0;
     const std::string& name;
-    const Path_File_Context& ctx;
+    PathFile_Data& out;
+    Text_Problems* problems;
+    size_t pos = 0;
     Values v;
     St st = St::Outside;
-    Path* track = nullptr; // track of the current block, once created
+    PathFile_Track* track = nullptr; // track of the current block, once created
     bool track_refused = false;
+    bool track_overflow = false; // a record of this block's track was past its pool
     int end_zone_mark = -1, alarm_mark = -1;
-    int added = 0;
-    bool clamped = false;
+    int clamped_line = 0; // line of the first clamped number, 0 when none
+    int line = 1;         // line of line_pos
+    size_t line_pos = 0;
 
+    // Line of byte at; tokens move forward only, so the count goes on from the last call.
+    int Line_At(size_t at) {
+        for (; line_pos < at && line_pos < size; ++line_pos)
+            if (text[line_pos] == '\n') ++line;
+        return line;
+    }
+    void Note(const std::string& what, bool dropped) {
+        int here = Line_At(pos);
+        Log_Line("Path file " + name + ": line " + std::to_string(here) + ": " + what);
+        if (problems) problems->Add(here, what, dropped);
+    }
     bool Next(Path_Token& tok) {
         tok = Token_Next(text, size, pos);
         if (tok.len == 0) return false;
@@ -48,48 +57,61 @@ struct Parser {
         return tok.len == n && std::memcmp(text + tok.start, word, n) == 0;
     }
     // Reads one value token; false at the end of the text.
-    bool Value(int& out, int lo, int hi) {
+    bool Value(int& result, int lo, int hi) {
         Path_Token tok;
         if (!Next(tok)) return false;
         int n = Text_ToInt(text + tok.start, tok.len);
         if (n < lo || n > hi) {
-            clamped = true;
-            n = n < lo ? lo : hi;
+            int fixed = n < lo ? lo : hi;
+            if (clamped_line == 0) {
+                clamped_line = Line_At(tok.start);
+                std::string what = std::string(text + tok.start, tok.len) + " is out of range, clamped to " +
+                                   std::to_string(fixed);
+                if (problems) problems->Add(clamped_line, what, false);
+            }
+            n = fixed;
         }
-        out = n;
+        result = n;
         return true;
     }
-    bool Coord(int& out) { return Value(out, -COORD_LIMIT, COORD_LIMIT); }
+    bool Coord(int& result) { return Value(result, -PATH_COORD_LIMIT, PATH_COORD_LIMIT); }
 
     bool Ensure_Track() {
         if (track) return true;
         if (track_refused) return false;
-        track = Path::Create();
-        if (!track) {
-            Log_Line("Path file " + name + ": more than 16 tracks, the extra track is ignored");
+        if (out.count >= PATHS_MAX) {
+            Note("more than 16 tracks, the extra track is ignored", true);
             track_refused = true;
+            return false;
         }
-        return track != nullptr;
+        track = &out.tracks[out.count];
+        *track = PathFile_Track{};
+        track_overflow = false;
+        return true;
     }
-    float Mx(int a) const { return static_cast<float>((ctx.mirror & 2) ? 800 - a : a); }
-    float My(int a) const { return static_cast<float>((ctx.mirror & 1) ? 600 - a : a); }
+    // A record past its pool is left out; said once per track.
+    bool Room(int count, int max, const char* what) {
+        if (count < max) return true;
+        if (!track_overflow)
+            Note("track " + std::to_string(out.count) + " has more than " + std::to_string(max) + " " + what +
+                     ", the rest are ignored",
+                 true);
+        track_overflow = true;
+        return false;
+    }
 
     void Reject(const char* why) {
-        Log_Line("Path file " + name + ": track " + std::to_string(track->id) + " rejected, " + why);
-        Paths_Drop_Last();
+        Note("track " + std::to_string(out.count) + " rejected, " + why, true);
         track = nullptr;
     }
     void Finish_Track() {
         if (!track) return;
         if (track->pts_count < 2) return Reject("fewer than two points");
         if (track->bursts_count == 0) return Reject("no BURST");
-        track->Burst_Set_Crt(0);
-        if (!track->Samples_Compute()) return Reject("too many curve segments");
-        track->GElem_Load_Images(ctx.mirror, ctx.board_id, ctx.pack_folder.c_str());
-        track->pt_end_zone = end_zone_mark != -1 ? end_zone_mark : track->pts_count - 6;
-        track->alarm_pt = alarm_mark != -1 ? alarm_mark : track->pts_count - 3;
+        track->end_zone = end_zone_mark;
+        track->alarm = alarm_mark;
         track = nullptr;
-        ++added;
+        ++out.count;
     }
     int Points_So_Far() const { return track ? track->pts_count : 0; }
 
@@ -120,15 +142,14 @@ bool Parser::Step_Point(const Path_Token& tok) {
     if (Is(tok, "COORD")) return Coord(v.x) && Coord(v.y) && Value(v.z, 0, ZLIST_LAYERS - 1);
     if (Is(tok, "BZ1")) return Coord(v.bz1_x) && Coord(v.bz1_y);
     if (Is(tok, "BZ2")) return Coord(v.bz2_x) && Coord(v.bz2_y);
-    if (Is(tok, "SPD")) return Value(v.spd, 0, SPEED_LIMIT);
+    if (Is(tok, "SPD")) return Value(v.spd, 0, PATH_SPEED_LIMIT);
     if (Is(tok, "END_ZONE"))
         end_zone_mark = Points_So_Far();
     else if (Is(tok, "ALARM"))
         alarm_mark = Points_So_Far();
     else if (Is(tok, "ENDPT")) {
-        if (Ensure_Track())
-            track->PPoint_Add(Mx(v.x), My(v.y), v.z, Mx(v.bz1_x), My(v.bz1_y), Mx(v.bz2_x), My(v.bz2_y),
-                              v.spd);
+        if (Ensure_Track() && Room(track->pts_count, PATH_POINTS_MAX, "points"))
+            track->pts[track->pts_count++] = {v.x, v.y, v.z, v.bz1_x, v.bz1_y, v.bz2_x, v.bz2_y, v.spd};
         st = St::Track;
     }
     return true;
@@ -139,12 +160,17 @@ bool Parser::Step_Burst(const Path_Token& tok) {
     if (Is(tok, "DELAY")) return Value(v.delay, INT32_MIN, INT32_MAX);
     if (Is(tok, "MIN_PIECES")) return Value(v.min_pieces, INT32_MIN, INT32_MAX);
     if (Is(tok, "ENDBURST")) {
-        int balls = v.balls;
+        int balls = v.balls, delay = v.delay;
         if (balls < 1) {
-            Log_Line("Path file " + name + ": BALLS=" + std::to_string(balls) + " read as 1");
+            Note("BALLS=" + std::to_string(balls) + " read as 1", false);
             balls = 1;
         }
-        if (Ensure_Track()) track->Burst_Add(balls, v.delay < 0 ? 0 : v.delay, v.min_pieces);
+        if (delay < 0) {
+            Note("DELAY=" + std::to_string(delay) + " read as 0", false);
+            delay = 0;
+        }
+        if (Ensure_Track() && Room(track->bursts_count, PATH_BURSTS_MAX, "waves"))
+            track->bursts[track->bursts_count++] = {balls, delay, v.min_pieces};
         st = St::Track;
     }
     return true;
@@ -152,9 +178,10 @@ bool Parser::Step_Burst(const Path_Token& tok) {
 
 bool Parser::Step_Element(const Path_Token& tok) {
     if (Is(tok, "COORD")) return Coord(v.ge_x) && Coord(v.ge_y) && Value(v.ge_z, 0, ZLIST_LAYERS - 1);
-    if (Is(tok, "IMG_FILE")) return Value(v.img_file, 0, 9999);
+    if (Is(tok, "IMG_FILE")) return Value(v.img_file, 0, PATH_IMG_FILE_MAX);
     if (Is(tok, "ENDGE")) {
-        if (Ensure_Track()) track->GElem_Add(v.ge_x, v.ge_y, v.ge_z, v.img_file);
+        if (Ensure_Track() && Room(track->elems_count, PATH_GELEMS_MAX, "board elements"))
+            track->elems[track->elems_count++] = {v.ge_x, v.ge_y, v.ge_z, v.img_file};
         st = St::Track;
     }
     return true;
@@ -185,8 +212,11 @@ void Parser::Run() {
             break;
         }
     }
+    pos = size;
     if (track) Reject("no ENDPATH");
-    if (clamped) Log_Line("Path file " + name + ": out-of-range numbers were clamped");
+    if (clamped_line)
+        Log_Line("Path file " + name + ": out-of-range numbers were clamped (the first on line " +
+                 std::to_string(clamped_line) + ")");
 }
 } // namespace
 
@@ -202,19 +232,10 @@ Path_Token Token_Next(const char* text, size_t size, size_t pos) {
     return {start, pos - start};
 }
 
-int Path_File_Parse_Text(const uint8_t* data, size_t size, const std::string& name,
-                         const Path_File_Context& ctx) {
-    Parser p{reinterpret_cast<const char*>(data), size, 0, name, ctx, Values{}};
+int Path_File_Read(const uint8_t* data, size_t size, const std::string& name, PathFile_Data& out,
+                   Text_Problems* problems) {
+    out.count = 0;
+    Parser p{reinterpret_cast<const char*>(data), size, name, out, problems, 0, Values{}};
     p.Run();
-    return p.added;
-}
-
-bool Path_File_Parse(const std::string& path, const Path_File_Context& ctx) {
-    Resource_Stream s;
-    if (!Stream_Open(path, s)) {
-        Log_Line("Failed opening path file: " + path);
-        return false;
-    }
-    Path_File_Parse_Text(s.data, s.size, path, ctx);
-    return true;
+    return out.count;
 }

@@ -5,15 +5,15 @@
 #include "shell/app_state.h"
 
 namespace {
-Screen_Steps g_steps[3];
+Screen_Steps g_steps[SCREEN_STATES];
 
 const Screen_Steps* Steps_Of(int state) {
-    return state >= 0 && state <= 2 ? &g_steps[state] : nullptr;
+    return state >= 0 && state < SCREEN_STATES ? &g_steps[state] : nullptr;
 }
 } // namespace
 
 void Screen_Register(int state, const Screen_Steps& steps) {
-    if (state >= 0 && state <= 2) g_steps[state] = steps;
+    if (state >= 0 && state < SCREEN_STATES) g_steps[state] = steps;
 }
 
 void Screen_Set(int kind) {
@@ -25,7 +25,7 @@ void Screen_Set(int kind) {
 }
 
 void Screen_RunFrame() {
-    int state = ScreenState == 1 || ScreenState == 2 ? ScreenState : 0;
+    int state = ScreenState >= 1 && ScreenState < SCREEN_STATES ? ScreenState : 0;
     if (g_steps[state].frame) g_steps[state].frame();
 }
 

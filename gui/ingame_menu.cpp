@@ -14,6 +14,7 @@
 #include "shell/resource.h"
 #include "engine/screen.h"
 #include "shell/texts.h"
+#include "play/trial_level.h"
 
 namespace {
 const char* const kMenuBtnStem = ".\\Images\\InGame\\IG_btns\\ig_btn_menu";
@@ -25,6 +26,10 @@ constexpr int kBtnX = 121, kBtnY[3] = {138, 189, 241};
 TImage* g_window = nullptr;
 
 void Menu_MainMenu(GUIBtn*) {
+    if (Trial_Active()) {
+        Modal_Close();
+        return Trial_Finish(0); // back where the trial started
+    }
     if (Later.match_save) Later.match_save();
     Paused = 0;
     Screen_Set(0);

@@ -15,6 +15,7 @@
 #include "shell/random.h"
 #include "engine/screen.h"
 #include "shell/texts.h"
+#include "play/trial_level.h"
 
 namespace {
 // Button caption ids.
@@ -56,6 +57,7 @@ void Ready_Draw() {
 // Refused-level box: the level's files can't be used; "OK" leads back to the map.
 void Refused_Act(GUIBtn*) {
     Modal_Close();
+    if (Trial_Active()) return Trial_Finish(0);
     Screen_Set(2);
 }
 void Refused_Setup() {

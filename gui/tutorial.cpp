@@ -10,6 +10,7 @@
 #include "chain/level_state.h"
 #include "shell/players.h"
 #include "shell/resource.h"
+#include "play/trial_level.h"
 
 Tutorial Tutorials[TUTORIAL_COUNT];
 
@@ -102,8 +103,9 @@ void Tutorial_LevelReset() {
 }
 
 void Tutorial_Tick() {
-    // Hints switched off suppress every hint, whatever the flags say.
-    bool off = Players.hints_off[Player()] == 1;
+    // Hints switched off suppress every hint, whatever the flags say; a level tried from the
+    // editor is no lesson (its author knows the game, and its number is no campaign level's).
+    bool off = Players.hints_off[Player()] == 1 || Trial_Active();
     for (int i = 0; i < TUTORIAL_COUNT && !off; ++i) {
         const Tutorial& t = Tutorials[i];
         if (Tutorial_Flags(i) & (HINT_SHOWN | HINT_SUPPRESSED)) continue;

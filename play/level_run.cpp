@@ -18,6 +18,7 @@
 #include "play/match.h"
 #include "play/pc_mod_actions.h"
 #include "play/pointer.h"
+#include "play/trial_level.h"
 #include "chain/score.h"
 #include "shell/log.h"
 #include "shell/players.h"
@@ -37,6 +38,7 @@ struct Level_Run_State {
 Level_Run_State g_run;
 
 int Pack_Of_Level() {
+    if (Trial_Active()) return Trial.pack >= 0 && Trial.pack < PACKS_COUNT ? Trial.pack : 0;
     const LevelInfo* info = Level_Info(LevelCrt);
     return info ? info->pack_id : 0;
 }
@@ -70,21 +72,32 @@ void Level_Resets() {
 
 // False when the level file can't be opened, is empty or names no pearl colour to play with.
 bool Level_Read_File() {
-    bool opened = Level_File_Load(LevelCrt);
+    bool opened = false;
+    if (Trial_Active()) {
+        LevelFile_Data d = LevelFile_FromGlobals();
+        Level_File_Parse(Trial.level_text.data(), Trial.level_text.size(), "level.txt", d);
+        Level_File_Apply(d);
+        opened = !Trial.level_text.empty();
+    } else {
+        opened = Level_File_Load(LevelCrt) && !Level_File_Text().empty();
+    }
     for (int i = 0; i < LevelColorsCount; ++i)
         Color_Add(LevelColors[i], 100);
-    return opened && !Level_File_Text().empty() && LevelColorsCount > 0;
+    return opened && LevelColorsCount > 0;
 }
 
 // False when the path file can't be opened or gives no track.
 bool Paths_Load() {
     Paths_Reset();
-    const LevelInfo* info = Level_Info(LevelCrt);
-    if (!info) return false;
     Path_File_Context ctx;
     ctx.mirror = BoardMirror;
     ctx.board_id = BoardId;
-    ctx.pack_folder = PackNames[info->pack_id];
+    ctx.pack_folder = PackNames[Pack_Of_Level()];
+    if (Trial_Active()) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(Trial.path_text.data());
+        return Path_File_Parse_Text(bytes, Trial.path_text.size(), "path.txt", ctx) > 0 && Paths.count > 0;
+    }
+    if (!Level_Info(LevelCrt)) return false;
     return Path_File_Parse(Asset_Path(Level_ContentName(LevelCrt, "path_")), ctx) && Paths.count > 0;
 }
 
@@ -112,6 +125,7 @@ void Music_Start(int pack) {
 }
 
 void Progress_Save_LastLevel() {
+    if (Trial_Active()) return;
     if (CurrentPlayer < 0 || CurrentPlayer >= kPlayerSlots) return;
     Players.last_level[CurrentPlayer] = LevelCrt - 1;
     Players_SaveSection(kSectionLastLevel);
@@ -151,6 +165,7 @@ void Level_Leave() {}
 // A won level saves its progress, and the level map it opens saves a treasure and a route
 // taken: one write of the players file for all of them.
 void Level_MarkComplete() {
+    if (Trial_Active()) return Trial_Finish(1); // a tried level leaves no progress behind
     Players_BatchBegin();
     Progress_Or(LevelCrt - 1, kLevelCompleteBits);
     if (const LevelInfo* info = Level_Info(LevelCrt))

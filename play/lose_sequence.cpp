@@ -13,6 +13,7 @@
 #include "shell/app_state.h"
 #include "engine/fonts.h"
 #include "shell/texts.h"
+#include "play/trial_level.h"
 
 namespace {
 constexpr int kLoseFont = 9;
@@ -106,6 +107,7 @@ void Stage_TextOut() {
     if (LoseTextAlpha >= 0) return;
     LoseTextAlpha = 0;
     LoseStage = -1;
+    if (Trial_Active()) return Trial_Finish(0); // a tried level is not tried again by itself
     Lives -= 1;
     if (Lives >= 0) {
         // The attempt's points go with the attempt: the level starts again from its start score.
@@ -176,6 +178,7 @@ void Lose_DrawOverlay() {
 }
 
 void Game_Over() {
+    if (Trial_Active()) return Trial_Finish(0);
     Step_Run(InGame_Steps.match_files_delete);
     LoseStage = -1;
     Step_Run(InGame_Dialogs.open_game_over);

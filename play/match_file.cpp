@@ -22,6 +22,7 @@
 #include "shell/paths.h"
 #include "shell/players.h"
 #include "engine/screen.h"
+#include "play/trial_level.h"
 
 namespace {
 constexpr int kMaxLives = 99;
@@ -222,6 +223,7 @@ void Match_New(int level) {
 }
 
 bool Match_Save(int level, int running) {
+    if (Trial_Active()) return false; // a tried level is no match of the player's
     Match_File m = Match_FromGame(level, running);
     uint8_t bytes[MATCH_FILE_SIZE];
     Match_Encode(m, bytes);

@@ -20,10 +20,11 @@ declare -A ALLOWED=(
   [fx]="shell engine chain content play"
   [gui]="shell engine touch chain content play fx"
   [bot]="shell engine touch chain content play fx gui"
-  [app]="shell engine touch chain content play fx gui bot"
+  [editor]="shell engine touch chain content play fx gui bot"
+  [app]="shell engine touch chain content play fx gui bot editor"
 )
 
-FLOORS=(shell engine touch chain content play fx gui bot app)
+FLOORS=(shell engine touch chain content play fx gui bot editor app)
 
 # Symbols each floor library leaves undefined that a higher floor's library defines.
 check_symbols() {

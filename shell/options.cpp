@@ -36,7 +36,7 @@ const char* Options_Usage() {
            "expert|casual] "
            "[--autoplay-input keys|pad|touch] [--autoplay-endless] [--check-levels [SEEDS]] "
            "[--levels LIST] [--jobs N] "
-           "[--save-dir DIR] [--content-dir DIR] [--bench NAME [N [M]]] [--path-file FILE] [--title-clock] [--help] "
+           "[--save-dir DIR] [--content-dir DIR] [--bench NAME [N [M]]] [--path-file FILE] [--editor [LEVEL]] [--rate-level DIR] [--title-clock] [--help] "
            "[--version]";
 }
 
@@ -62,6 +62,12 @@ const char* Options_Help() {
            "  --save-dir DIR | --content-dir DIR\n"
            "  --bench NAME [N [M]]        run a named benchmark and print its figures\n"
            "  --path-file FILE            watch one path file roll (development view)\n"
+           "  --editor [LEVEL]            the level editor, on LEVEL: a level folder (level.txt and\n"
+           "                              path.txt), a level of your own by name, or a copy of a\n"
+           "                              shipped level by number; without it, an empty board\n"
+           "  --rate-level DIR            the level checker on the level folder DIR (seeds from\n"
+           "                              --check-levels, --profile; --level N: the player's\n"
+           "                              seeds of level N): one RATING line\n"
            "  --title-clock               no logos; the window title shows the game's clock in ms\n"
            "                              (a test driving the real window waits for it)\n"
            "  --help                      this list\n"
@@ -113,7 +119,13 @@ bool Options_Parse(int argc, char** argv, App_Options& o, std::string& error) {
             o.fullscreen = true, o.windowed = false;
         else if (a == "--headless")
             o.headless = true;
-        else if (a == "--title-clock")
+        else if (a == "--editor") {
+            o.editor = true;
+            if (next && next[0] != '-') o.editor_source = next, ++i;
+        } else if (a == "--rate-level") {
+            if (!need(next != nullptr)) return false;
+            o.rate_dir = next, o.check_levels = true, ++i;
+        } else if (a == "--title-clock")
             o.title_clock = o.skip_logo = true;
         else if (a == "--autoplay")
             o.autoplay = true;

@@ -27,6 +27,9 @@ struct App_Options {
     std::string save_dir, content_dir;
     std::string bench;      // run this benchmark instead of the game (name, then its numbers)
     bool skip_logo = false; // no loading logo waits (benchmarks that time play)
+    bool editor = false;       // start in the level editor
+    std::string editor_source; // what it opens: a level folder, a user level's name or a shipped level's number
+    std::string rate_dir; // --rate-level: the level checker plays this level folder instead
     bool title_clock = false; // no logos; the window title shows the game's clock (window tests)
     std::string path_file;  // watch one path file roll (development view)
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,8 +34,13 @@ PathsModule& P() {
     return m;
 }
 
-// Creates dir and its parents; true when it exists afterwards.
-bool Make_Dirs(const std::string& dir) {
+bool Is_Dir(const std::string& dir) {
+    struct stat st;
+    return !dir.empty() && stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+} // namespace
+
+bool Paths_MakeDirs(const std::string& dir) {
     if (dir.empty()) return false;
     std::string part;
     for (size_t i = 0; i <= dir.size(); ++i) {
@@ -43,15 +49,22 @@ bool Make_Dirs(const std::string& dir) {
         }
         if (i < dir.size()) part.push_back(dir[i]);
     }
-    struct stat st;
-    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return Is_Dir(dir);
 }
 
-bool Is_Dir(const std::string& dir) {
-    struct stat st;
-    return !dir.empty() && stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+std::vector<std::string> Paths_ListFolders(const std::string& dir) {
+    std::vector<std::string> out;
+    DIR* d = opendir(dir.c_str());
+    if (!d) return out;
+    while (const dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name != "." && name != ".." && Is_Dir(dir + "/" + name)) out.push_back(name);
+    }
+    closedir(d);
+    return out;
 }
 
+namespace {
 // The folder that holds the running executable, or "" when the system does not say.
 std::string Exe_Dir() {
     char buf[4096];
@@ -80,7 +93,7 @@ const std::string& Paths_SaveDir() {
     if (m.save_dir.empty()) m.save_dir = Default_Save_Dir();
     static std::string made;
     if (made != m.save_dir) {
-        if (!Make_Dirs(m.save_dir)) Log_Line("Can't create the save folder " + m.save_dir);
+        if (!Paths_MakeDirs(m.save_dir)) Log_Line("Can't create the save folder " + m.save_dir);
         made = m.save_dir;
     }
     return m.save_dir;
@@ -88,6 +101,10 @@ const std::string& Paths_SaveDir() {
 
 void Paths_SetSaveDir(const std::string& dir) {
     P().save_dir = dir;
+}
+
+std::string Paths_UserLevelsDir() {
+    return Paths_SaveDir() + "/levels";
 }
 std::vector<std::string> Paths_ContentCandidates() {
     std::vector<std::string> out;

@@ -9,6 +9,14 @@
 // $XDG_DATA_HOME/orbivale, else ~/.local/share/orbivale. Created when missing.
 const std::string& Paths_SaveDir();
 void Paths_SetSaveDir(const std::string& dir);
+// Where the player's own levels live: the folder "levels" of the save folder, one folder per
+// level below it (not created here).
+std::string Paths_UserLevelsDir();
+// Creates dir and its parents; true when it is a folder afterwards.
+bool Paths_MakeDirs(const std::string& dir);
+// The names of the folders directly inside dir (no "." or ".."), unsorted; empty when dir
+// can't be read.
+std::vector<std::string> Paths_ListFolders(const std::string& dir);
 // The content folder: --content-dir when given; else the first content folder found among
 // Paths_ContentCandidates; else "content". Names missing from the embedded catalogue and
 // every name when the asset prefix is "" are read from it.

@@ -6,6 +6,7 @@
 #include <system_error>
 #include "engine/gfx.h"
 #include "engine/headless_platform.h"
+#include "engine/input.h"
 #include "engine/platform.h"
 #include "gui/modal.h"
 #include "shell/app_state.h"
@@ -98,6 +99,15 @@ void Harness::StartLevel(int level) {
     InGame_Load();
     InGame_Register();
     Match_StartAt(level);
+}
+
+void Harness_Click(Harness& h, int x, int y) {
+    Input_OnMouseMove(x, y);
+    h.Run(1);
+    Input_OnMouseButton(1, true);
+    h.Run(1);
+    Input_OnMouseButton(1, false);
+    h.Run(1);
 }
 
 int Harness_FramesPresented() {

@@ -29,6 +29,9 @@ struct Harness {
 // Empties (or makes) the folder of the running test, named after it, and returns it. Each
 // test starts with it as the save folder; each harness booted without one empties it again.
 std::string Test_FreshSaveDir();
+// A left click at (x, y) as a player makes it: the pointer moves there, the button goes down
+// and comes up, a frame after each.
+void Harness_Click(Harness& h, int x, int y);
 // Frames the platform has presented since the harness booted (its virtual clock / 16 ms).
 int Harness_FramesPresented();
 // Moves every line of a recorded script by `by` frames: a recorder numbers lines by the

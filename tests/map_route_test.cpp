@@ -86,13 +86,7 @@ struct MapRouteTest : ::testing::Test {
         Write_Count_Stop();
     }
     void Click(const GUIBtn* b) {
-        int x = (b->hit_x_left + b->hit_x_right) / 2, y = (b->hit_y_top + b->hit_y_bottom) / 2;
-        Input_OnMouseMove(x, y);
-        h.Run(1);
-        Input_OnMouseButton(1, true);
-        h.Run(1);
-        Input_OnMouseButton(1, false);
-        h.Run(1);
+        Harness_Click(h, (b->hit_x_left + b->hit_x_right) / 2, (b->hit_y_top + b->hit_y_bottom) / 2);
     }
 };
 } // namespace

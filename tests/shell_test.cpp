@@ -200,6 +200,8 @@ std::string Set_Options(const App_Options& o) {
     put(!o.save_dir.empty(), "save_dir=" + o.save_dir);
     put(!o.content_dir.empty(), "content_dir=" + o.content_dir);
     put(!o.bench.empty(), "bench=" + o.bench);
+    put(o.editor, "editor=" + o.editor_source);
+    put(!o.rate_dir.empty(), "rate=" + o.rate_dir);
     put(o.title_clock, "title_clock");
     put(o.skip_logo, "skip_logo");
     return s;
@@ -226,6 +228,10 @@ TEST(OptionsTest, CommandLineCases) {
          true,
          "script=k.txt save_dir=s content_dir=c bench=gl-level 60 600"},
         {{"--windowed", "--title-clock"}, true, "windowed title_clock skip_logo"},
+        {{"--editor", "levels/bridge", "--seed", "3"}, true, "seed=3 editor=levels/bridge"},
+        {{"--editor", "--headless"}, true, "headless editor="},
+        {{"--rate-level", "lv"}, true, "rate=lv"},
+        {{"--rate-level"}, false, ""},
         {{"--frames"}, false, ""},
         {{"--frames", "x"}, false, ""},
         {{"--frame-ms", "0"}, false, ""},

@@ -21,6 +21,7 @@
 #include "play/hammer.h"
 #include "play/ingame_dialogs.h"
 #include "play/ingame_steps.h"
+#include "play/trial_level.h"
 #include "app/app_hooks.h"
 #include "engine/screen.h"
 #include "tests/harness.h"
@@ -103,7 +104,8 @@ TEST(WiringTest, EveryFunctionReferenceIsFilledAfterBoot) {
     Expect_Table("FX_Calls", "chain/fx_calls.h", FX_Calls);
     Expect_Table("Chain_Hooks", "chain/chain_hooks.h", Chain_Hooks);
     Expect_Table("Shot_Hooks", "chain/shot.h", Shot_Hooks);
-    for (int state = 0; state <= 2; ++state) {
+    Expect_Table("Trial_Hooks", "play/trial_level.h", Trial_Hooks);
+    for (int state = 0; state < SCREEN_STATES; ++state) {
         std::string label = "Screen " + std::to_string(state);
         Expect_Table(label.c_str(), "engine/screen.h", Screen_Registered(state));
     }

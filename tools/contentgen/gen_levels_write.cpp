@@ -4,22 +4,16 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include "tools/contentgen/gen_levels.h"
 #include "tools/contentgen/gen_levels_table.h"
+#include "content/level_write.h"
 #include "content/manifest.h"
+#include "content/path_write.h"
 
 namespace {
-const char* const kModKeys[10] = {"PRECISION", "REVERSE", "BOMB",    "PAUSE",   "REV_CLEAR",
-                                  "FIREBALL",  "CHAIN",   "SCORE2X", "SCORE3X", "BOMB_ZONE"};
 constexpr int kSegmentsMax = 200; // segment tables a level may need (the game caps them at 256)
-
-void Line(std::string& s, const char* fmt, int a, int b = 0, int c = 0, int d = 0) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, fmt, a, b, c, d);
-    s += buf;
-    s += "\r\n";
-}
 
 int Mirror_X(int x, int mirror) {
     return mirror & LV_MIRROR_X ? 800 - x : x;
@@ -42,28 +36,25 @@ void Write_Track(std::string& s, const Lv_Track& t, const Lv_Params& p, int trac
     // entry and carries a thinner share of the waves, or the board fills twice as fast.
     bool shared = tracks > 1;
     int speed = shared ? p.speed / 2 : p.speed, speed_end = shared ? p.speed_end / 2 : p.speed_end;
-    int alarm = Mark(c, p.alarm_left, 2), end_zone = std::min(Mark(c, p.end_zone_left, 1), alarm - 1);
-    s += "PATH\r\n";
-    for (size_t i = 0; i < c.pts.size(); ++i) {
-        const Lv_Point& q = c.pts[i];
-        int spd = i == 0 || q.arc < p.rush * c.length ? p.speed_entry
-                  : q.arc >= 0.8 * c.length           ? speed_end
-                                                      : speed;
-        char buf[200];
-        std::snprintf(buf, sizeof buf, "PT: COORD=%d,%d,%d BZ1=%d,%d BZ2=%d,%d SPD=%d%s%s ENDPT\r\n",
-                      int(q.x), int(q.y), q.z, int(q.bz1_x), int(q.bz1_y), int(q.bz2_x), int(q.bz2_y), spd,
-                      int(i) == end_zone ? " END_ZONE" : "", int(i) == alarm ? " ALARM" : "");
-        s += buf;
+    auto out = std::make_unique<PathFile_Track>();
+    out->alarm = Mark(c, p.alarm_left, 2);
+    out->end_zone = std::min(Mark(c, p.end_zone_left, 1), out->alarm - 1);
+    for (const Lv_Point& q : c.pts) {
+        if (out->pts_count == PATH_POINTS_MAX) break; // the design check keeps boards far below it
+        int spd = out->pts_count == 0 || q.arc < p.rush * c.length ? p.speed_entry
+                  : q.arc >= 0.8 * c.length                        ? speed_end
+                                                                   : speed;
+        out->pts[out->pts_count++] = {int(q.x),     int(q.y),     q.z,          int(q.bz1_x),
+                                      int(q.bz1_y), int(q.bz2_x), int(q.bz2_y), spd};
     }
     double share = shared ? 0.42 : 1.0;
-    for (int w = 0; w < p.waves; ++w) {
+    for (int w = 0; w < p.waves && w < PATH_BURSTS_MAX; ++w) {
         int balls = std::max(8, int((p.balls_first + p.balls_step * w) * share));
-        Line(s, "BURST: BALLS=%d DELAY=%d MIN_PIECES=%d ENDBURST", balls, w == 0 ? p.delay / 2 : p.delay,
-             p.min_pieces);
+        out->bursts[out->bursts_count++] = {balls, w == 0 ? p.delay / 2 : p.delay, p.min_pieces};
     }
-    for (const Lv_Elem& e : c.elems)
-        Line(s, "GRAPHIC_ELEM: COORD=%d,%d,%d IMG_FILE=%d ENDGE", e.x, e.y, e.z, e.img);
-    s += "ENDPATH\r\n\r\n";
+    for (size_t i = 0; i < c.elems.size() && i < PATH_GELEMS_MAX; ++i)
+        out->elems[out->elems_count++] = {c.elems[i].x, c.elems[i].y, c.elems[i].z, c.elems[i].img};
+    Path_Text_Write_Track(s, *out);
 }
 
 std::string Path_Text(const Lv_Board& b, const Lv_Params& p) {
@@ -85,28 +76,24 @@ const std::vector<std::pair<int, int>>& Spots(int pack, int board) {
 }
 
 std::string Level_Text(int pack, const Lv_Row& row, const Lv_Board& b, const Lv_Params& p) {
-    std::string s;
-    Line(s, "BOARD=%d", row.board);
-    if (row.mirror & LV_MIRROR_X) s += "MIRRORED_X\r\n";
-    if (row.mirror & LV_MIRROR_Y) s += "MIRRORED_Y\r\n";
-    Line(s, "GUN_POS=%d,%d", Mirror_X(b.gun_x, row.mirror), Mirror_Y(b.gun_y, row.mirror));
-    Line(s, "WIN_POINTS=%d", p.win_points);
-    s += "SHADOW_OFFSET=5,5\r\n";
-    for (int k = 0; k < 10; ++k)
-        if (p.mods[k] > 0) s += std::string(kModKeys[k]) + "=" + std::to_string(p.mods[k]) + "\r\n";
-    if (p.joker_path > 0) Line(s, "JOKER_ON_PATH=%d", p.joker_path);
-    if (p.joker_gun > 0) Line(s, "JOKER_ON_GUN=%d", p.joker_gun);
+    LevelFile_Data d;
+    d.board = row.board;
+    d.mirror = row.mirror;
+    d.gun_x = Mirror_X(b.gun_x, row.mirror);
+    d.gun_y = Mirror_Y(b.gun_y, row.mirror);
+    d.win_points = p.win_points;
+    for (int k = 0; k < PCMOD_KINDS; ++k)
+        d.mod_percent[k] = p.mods[k];
+    d.joker_on_path = p.joker_path;
+    d.joker_on_gun = p.joker_gun;
     const std::vector<std::pair<int, int>>& spots = Spots(pack, row.board);
-    for (int i = 0; i < p.artefacts && i < int(spots.size()); ++i)
-        Line(s, "ARTEFACT_POS%d=%d,%d", i, Mirror_X(spots[i].first, row.mirror),
-             Mirror_Y(spots[i].second, row.mirror));
-    if (p.no_coins) s += "NO_COINS\r\n";
-    if (p.no_hammer) s += "NO_HAMMER\r\n";
-    s += "COLORS=";
-    for (size_t i = 0; i < p.colors.size(); ++i)
-        s += (i ? "," : "") + std::to_string(p.colors[i]);
-    s += "\r\n";
-    return s;
+    for (int i = 0; i < p.artefacts && i < int(spots.size()) && i < ART_POS_MAX; ++i)
+        d.art[d.art_count++] = {Mirror_X(spots[i].first, row.mirror), Mirror_Y(spots[i].second, row.mirror)};
+    d.no_coins = p.no_coins;
+    d.no_hammer = p.no_hammer;
+    for (size_t i = 0; i < p.colors.size() && i < LEVEL_COLORS_MAX; ++i)
+        d.colors[d.colors_count++] = p.colors[i];
+    return Level_Text_Write(d);
 }
 
 bool Check_Pack(int pack, std::string& err) {

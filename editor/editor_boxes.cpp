@@ -1,0 +1,110 @@
+// The open box and the name box, drawn like the help panel.
+#include "editor/editor_boxes.h"
+#include <algorithm>
+#include "editor/editor_files.h"
+#include "editor/editor_ui.h"
+#include "engine/fonts.h"
+#include "engine/gfx.h"
+#include "engine/input.h"
+
+namespace {
+constexpr int kBoxFont = 3;  // 18 px
+constexpr int kLines = 12;   // names shown at once
+constexpr int kLineH = 26;
+
+bool Open_Chosen(Editor_Ui& ui) {
+    if (ui.names.empty()) return false;
+    auto level = std::make_unique<Editor_Level>();
+    std::string message;
+    const std::string& name = ui.names[ui.names_at];
+    if (!Editor_Open(name, *level, message)) {
+        Editor_Say(message);
+        return false;
+    }
+    Editor_Start(*ui.session, *level);
+    ui.name = name;
+    ui.track = 0, ui.point = -1;
+    Editor_Say(message.empty() ? "Opened \"" + name + "\"." : message);
+    return true;
+}
+
+bool List_Frame(Editor_Ui& ui) {
+    int n = static_cast<int>(ui.names.size());
+    if (Key_Hit(VK_DOWN) && ui.names_at + 1 < n) ++ui.names_at;
+    if (Key_Hit(VK_UP) && ui.names_at > 0) --ui.names_at;
+    if (!Key_Hit(VK_RETURN)) return false;
+    ui.box = EDITOR_BOX_NONE;
+    return Open_Chosen(ui);
+}
+
+void Name_Frame(Editor_Ui& ui) {
+    // Names are cleaned to ASCII for the folder, so only ASCII is typed.
+    for (int c = Char_Get(); c != 0; c = Char_Get())
+        if (c >= 32 && c < 127 && ui.typed.size() < EDITOR_NAME_MAX) ui.typed += static_cast<char>(c);
+    if (Key_Hit(VK_BACK) && !ui.typed.empty()) ui.typed.pop_back();
+    if (!Key_Hit(VK_RETURN)) return;
+    ui.name = Editor_CleanName(ui.typed);
+    ui.box = EDITOR_BOX_NONE;
+    Editor_Say("The level is called \"" + ui.name + "\" (Ctrl+S saves it).");
+}
+
+void Panel(float h) {
+    Gfx_SetBlend(BLEND_ALPHA);
+    Gfx_SetColor(8, 12, 28);
+    Gfx_SetAlpha(0.9f);
+    Gfx_DrawRect(200, 90, 400, h);
+    Gfx_SetAlpha(1);
+    Font_Select(kBoxFont);
+}
+} // namespace
+
+void Editor_Box_OpenList(Editor_Ui& ui) {
+    ui.names = Editor_List();
+    ui.names_at = 0;
+    ui.box = EDITOR_BOX_OPEN;
+    Keys_Flush();
+}
+
+void Editor_Box_Name(Editor_Ui& ui) {
+    ui.typed = ui.name;
+    ui.box = EDITOR_BOX_NAME;
+    Keys_Flush();
+}
+
+bool Editor_Box_Frame(Editor_Ui& ui) {
+    if (ui.box == EDITOR_BOX_NONE) return false;
+    bool loaded = false;
+    if (Key_Hit(VK_ESCAPE))
+        ui.box = EDITOR_BOX_NONE;
+    else if (ui.box == EDITOR_BOX_OPEN)
+        loaded = List_Frame(ui);
+    else
+        Name_Frame(ui);
+    // The letters typed into a box are no editing keys once it closes.
+    if (ui.box == EDITOR_BOX_NONE) Keys_Flush();
+    return loaded;
+}
+
+void Editor_Box_Draw(const Editor_Ui& ui) {
+    if (ui.box == EDITOR_BOX_NAME) {
+        Panel(100);
+        Gfx_SetColor(255, 214, 90);
+        Gfx_DrawText("Name of the level (Enter keeps it)", 220, 105);
+        Gfx_SetColor(255, 255, 255);
+        Gfx_DrawText(ui.typed + "_", 220, 145);
+        return;
+    }
+    if (ui.box != EDITOR_BOX_OPEN) return;
+    Panel(70.0f + kLineH * kLines);
+    Gfx_SetColor(255, 214, 90);
+    Gfx_DrawText(ui.names.empty() ? "No level of your own yet (Ctrl+S saves one)" : "Your levels (Enter opens one)",
+                 220, 105);
+    int first = std::max(0, std::min(ui.names_at - kLines / 2, static_cast<int>(ui.names.size()) - kLines));
+    for (int i = first; i < static_cast<int>(ui.names.size()) && i < first + kLines; ++i) {
+        bool chosen = i == ui.names_at;
+        Gfx_SetColor(chosen ? 255 : 210, chosen ? 255 : 205, chosen ? 255 : 190);
+        Gfx_DrawText((chosen ? "> " : "  ") + ui.names[static_cast<size_t>(i)], 220,
+                     140.0f + kLineH * static_cast<float>(i - first));
+    }
+    Gfx_SetColor(255, 255, 255);
+}

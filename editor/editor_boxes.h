@@ -1,0 +1,11 @@
+// The editor's two boxes: Ctrl+O lists the player's levels to open one (Up/Down, Enter), F2
+// names the level (typed, Enter keeps it; Ctrl+S then saves under it). Esc closes either.
+#pragma once
+
+struct Editor_Ui;
+
+void Editor_Box_OpenList(Editor_Ui& ui);
+void Editor_Box_Name(Editor_Ui& ui);
+// One frame of the box that is up; true when it loaded another level.
+bool Editor_Box_Frame(Editor_Ui& ui);
+void Editor_Box_Draw(const Editor_Ui& ui);

@@ -1,0 +1,24 @@
+// The player's own levels on disk: a folder "levels/<name>/" of the save folder holding
+// "level.txt" and "path.txt" in the game's formats, each written atomically. Names are
+// cleaned for the file system; reading goes through the game's readers (Editor_Read_Texts).
+#pragma once
+#include <string>
+#include <vector>
+#include "editor/editor_level.h"
+
+constexpr int EDITOR_NAME_MAX = 40; // characters in a level's name
+
+// name cleaned for a folder name: ASCII letters, digits, "-" and "_", single spaces between
+// words; everything else (dots, slashes, control and non-ASCII characters) left out; at
+// most EDITOR_NAME_MAX characters; "level" when nothing is left.
+std::string Editor_CleanName(const std::string& name);
+// Saves level as the user level Editor_CleanName(name), replacing one of that name. False
+// with message (why it can't be played, or which file can't be written) and nothing written
+// when Editor_Check refuses the level.
+bool Editor_Save(const Editor_Level& level, const std::string& name, std::string& message);
+// Opens the user level name (a cleaned name, as Editor_List gives). False with message naming
+// the file (and line) when a file is missing, too large or damaged beyond repair; true with
+// message naming the first repaired value, or empty.
+bool Editor_Open(const std::string& name, Editor_Level& out, std::string& message);
+// The names of the user levels, sorted without regard to letter case.
+std::vector<std::string> Editor_List();
