@@ -62,6 +62,7 @@ TEST(EditorScreen, ClicksLayATrackADragIsOneStepAndCtrlSSavesWhatIsShown) {
     Input_OnMouseMove(720, 160);
     h.Run(1);
     Input_OnMouseButton(1, true);
+    h.Run(1); // the press takes the point; the moves come in later frames
     for (int i = 1; i <= 5; ++i) {
         Input_OnMouseMove(720 - 10 * i, 160 + 12 * i);
         h.Run(1);
@@ -142,7 +143,8 @@ std::string Players_Bytes() {
 // P plays the level as a shipped one (ready box, pearls, the gun); winning or losing it brings
 // the editor back with the level as it was, and leaves no match, progress or high score.
 TEST(EditorScreen, PPlaysTheLevelAndItsEndBringsTheEditorBackWithNothingKept) {
-    for (int won : {1, 0}) {
+    enum { kWon, kLost, kLeft }; // the level won, lost, or left from the pause menu
+    for (int end : {kWon, kLost, kLeft}) {
         Harness h;
         ASSERT_TRUE(h.booted);
         std::string players = Players_Bytes();
@@ -157,14 +159,21 @@ TEST(EditorScreen, PPlaysTheLevelAndItsEndBringsTheEditorBackWithNothingKept) {
         Input_OnKeyUp(VK_RETURN);
         h.Run(200);
         EXPECT_GT(Pieces.list_count, 0) << "pearls roll on the edited tracks";
-        if (won) {
+        if (end == kWon) {
             LevelComplete_Continue(); // what the level-complete box does
-        } else {
+        } else if (end == kLost) {
             Level_Lose();
             for (int i = 0; i < 1500 && ScreenState == 1; ++i)
                 h.Run(1);
+        } else {
+            Input_OnKeyDown(VK_ESCAPE);
+            h.Run(1);
+            Input_OnKeyUp(VK_ESCAPE);
+            h.Run(30);
+            Harness_Click(h, 400, 292); // the pause menu's "main menu"
+            h.Run(2);
         }
-        EXPECT_EQ(ScreenState, SCREEN_EDITOR) << "won " << won;
+        EXPECT_EQ(ScreenState, SCREEN_EDITOR) << "end " << end;
         EXPECT_EQ(Trial_Active(), 0);
         EXPECT_EQ(Editor_Screen_Session().level.paths.count, 2);
         EXPECT_EQ(Lives, 2);
