@@ -20,7 +20,10 @@ std::string g_dir;
 
 void Fuzz_Init() {
     if (!g_dir.empty()) return;
-    Log_SetQuiet(getenv("FUZZ_LOG") == nullptr);
+    // The game's log only with FUZZ_LOG set to something: fuzz.sh runs with it empty, and a
+    // log of every input slows the run and fills the disk (gigabytes in ten minutes).
+    const char* log = getenv("FUZZ_LOG");
+    Log_SetQuiet(log == nullptr || *log == '\0');
     struct stat st;
     std::string base = stat("/dev/shm", &st) == 0 ? "/dev/shm" : "/tmp";
     std::string tmpl = base + "/orbivale-fuzz-XXXXXX";
