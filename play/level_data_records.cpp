@@ -144,10 +144,21 @@ void LD_CopyPiece(const Piece& from, Piece& to) {
     }
 }
 
+namespace {
+// Every real field of a pearl is a position, a distance, a speed, an angle or a factor: on a
+// board of a thousand pixels none comes near a million, and a value past it would overflow
+// the first conversion to an integer in play (the emblem's heading, the frame number).
+constexpr double kPieceRealMax = 1e6;
+
+bool Real_Ok(double v) {
+    return std::isfinite(v) && std::fabs(v) <= kPieceRealMax;
+}
+} // namespace
+
 bool LD_PieceFinite(const Piece& pc) {
     for (const Rec_Field<Piece>& fd : kPieceFields) {
-        if (fd.f && !std::isfinite(pc.*fd.f)) return false;
-        if (fd.d && !std::isfinite(pc.*fd.d)) return false;
+        if (fd.f && !Real_Ok(pc.*fd.f)) return false;
+        if (fd.d && !Real_Ok(pc.*fd.d)) return false;
     }
     return true;
 }

@@ -280,6 +280,9 @@ const Damage kDamages[] = {
      "LD_Load_PostProcess_Pieces(): failed to find next pc for id=999999", true, kNone},
     {"pearl far off the board", [](auto&, auto& l) { Pearl_Field(l, 1, 16, 0x7fc00000); }, "is not a number",
      true, kNone},
+    // 3.0e32 as a float: finite, but past any int the emblem's heading is turned into.
+    {"pearl heading of 3e32", [](auto&, auto& l) { Pearl_Field(l, 1, 116, 0x7571f0a0); }, "beyond a million",
+     true, kNone},
     {"modifier kind 55", [](auto&, auto& l) { Pearl_Field(l, 4, 272, 55); }, "modifier 55 unknown", true,
      kNone},
     {"pearl count past the file", [](auto&, auto& l) { Bytes_PutI32(l.data() + 4, 100000); }, kNotFit, true,
