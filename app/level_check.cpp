@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include "chain/path.h"
 #include "chain/piece.h"
 #include "content/level_catalogue.h"
@@ -16,6 +17,7 @@
 #include "engine/platform.h"
 #include "gui/modal.h"
 #include "bot/autoplay.h"
+#include "editor/editor_files.h"
 #include "app/level_check_platform.h"
 #include "chain/level_state.h"
 #include "play/match.h"
@@ -32,7 +34,6 @@
 
 namespace {
 int g_check_profile = 0;                  // AUTOPLAY_EXPERT or AUTOPLAY_CASUAL
-constexpr size_t kRateFileLimit = 4 << 20; // bytes of a rated level's file
 
 // The level of --rate-level: tries of "level 0" play it as a trial.
 struct Rated_Level {
@@ -154,11 +155,14 @@ std::vector<int> Levels_To_Check(const App_Options& o) {
 // Reads the level folder of --rate-level; its pack from the level file's PACK= (Neutral when
 // it has none). False with a message on standard error.
 bool Read_Rated(const std::string& dir) {
-    if (!Paths_ReadFile(dir + "/level.txt", g_rated.level_text, kRateFileLimit) ||
-        !Paths_ReadFile(dir + "/path.txt", g_rated.path_text, kRateFileLimit)) {
-        std::fprintf(stderr, "check: can't read the level in %s\n", dir.c_str());
+    Editor_Folder_Texts texts;
+    std::string message;
+    if (!Editor_Read_Folder(dir, dir, texts, message)) {
+        std::fprintf(stderr, "check: can't read the level in %s: %s\n", dir.c_str(), message.c_str());
         return false;
     }
+    g_rated.level_text = std::move(texts.level);
+    g_rated.path_text = std::move(texts.path);
     LevelFile_Data d;
     Level_File_Parse(g_rated.level_text.data(), g_rated.level_text.size(), dir + "/level.txt", d);
     g_rated.pack = d.pack >= 0 && d.pack < PACKS_COUNT ? d.pack : 0;

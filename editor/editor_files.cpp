@@ -24,14 +24,15 @@ std::string Disk(const std::string& name, const char* file) {
     return Paths_UserLevelsDir() + "/" + name + "/" + file;
 }
 
-bool Read(const std::string& name, const char* file, std::string& out, std::string& message) {
+// One file of a level folder; shown is its name in the message.
+bool Read(const std::string& file, const std::string& shown, std::string& out, std::string& message) {
     int err = 0;
-    if (!Paths_ReadFile(Disk(name, file), out, kFileLimit + 1, &err)) {
-        message = Shown(name, file) + " can't be read: " + std::strerror(err);
+    if (!Paths_ReadFile(file, out, kFileLimit + 1, &err)) {
+        message = shown + " can't be read: " + std::strerror(err);
         return false;
     }
     if (out.size() > kFileLimit) {
-        message = Shown(name, file) + " is larger than " + std::to_string(kFileLimit >> 20) + " MiB";
+        message = shown + " is larger than " + std::to_string(kFileLimit >> 20) + " MiB";
         return false;
     }
     return true;
@@ -80,16 +81,26 @@ bool Editor_Save(const Editor_Level& level, const std::string& name, std::string
     return Write(clean, kLevelFile, level_text, message) && Write(clean, kPathFile, path_text, message);
 }
 
+bool Editor_Read_Folder(const std::string& dir, const std::string& shown, Editor_Folder_Texts& out,
+                        std::string& message) {
+    return Read(dir + "/" + kLevelFile, shown + "/" + kLevelFile, out.level, message) &&
+           Read(dir + "/" + kPathFile, shown + "/" + kPathFile, out.path, message);
+}
+
+bool Editor_Open_Folder(const std::string& dir, const std::string& shown, Editor_Level& out,
+                        std::string& message) {
+    Editor_Folder_Texts texts;
+    if (!Editor_Read_Folder(dir, shown, texts, message)) return false;
+    return Editor_Read_Texts(texts.level, texts.path, shown + "/" + kLevelFile, shown + "/" + kPathFile, out,
+                             message);
+}
+
 bool Editor_Open(const std::string& name, Editor_Level& out, std::string& message) {
     if (Editor_CleanName(name) != name) {
         message = "\"" + name + "\" is not the name of a level.";
         return false;
     }
-    std::string level_text, path_text;
-    if (!Read(name, kLevelFile, level_text, message) || !Read(name, kPathFile, path_text, message))
-        return false;
-    return Editor_Read_Texts(level_text, path_text, Shown(name, kLevelFile), Shown(name, kPathFile), out,
-                             message);
+    return Editor_Open_Folder(Paths_UserLevelsDir() + "/" + name, "levels/" + name, out, message);
 }
 
 std::vector<std::string> Editor_List() {

@@ -16,6 +16,16 @@ std::string Editor_CleanName(const std::string& name);
 // with message (why it can't be played, or which file can't be written) and nothing written
 // when Editor_Check refuses the level.
 bool Editor_Save(const Editor_Level& level, const std::string& name, std::string& message);
+// The two texts of a level folder on disk (dir), each at most 4 MiB. False with message naming
+// the file as shown/<file> when one is missing, unreadable or too large.
+struct Editor_Folder_Texts {
+    std::string level, path;
+};
+bool Editor_Read_Folder(const std::string& dir, const std::string& shown, Editor_Folder_Texts& out,
+                        std::string& message);
+// Reads the level folder dir through the game's readers; messages name its files as shown/<file>.
+bool Editor_Open_Folder(const std::string& dir, const std::string& shown, Editor_Level& out,
+                        std::string& message);
 // Opens the user level name (a cleaned name, as Editor_List gives). False with message naming
 // the file (and line) when a file is missing, too large or damaged beyond repair; true with
 // message naming the first repaired value, or empty.

@@ -19,8 +19,6 @@
 #include "shell/paths.h"
 
 namespace {
-constexpr size_t kFileLimit = 4 << 20; // bytes of a level or path file read from a folder
-
 bool All_Digits(const std::string& s) {
     if (s.empty()) return false;
     for (unsigned char c : s)
@@ -31,19 +29,6 @@ bool All_Digits(const std::string& s) {
 bool Is_Folder(const std::string& dir) {
     struct stat st;
     return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool Read_Text(const std::string& file, std::string& out, std::string& message) {
-    if (Paths_ReadFile(file, out, kFileLimit + 1) && out.size() <= kFileLimit) return true;
-    message = file + " can't be read or is too large.";
-    return false;
-}
-
-// A level folder given by its path (the editor's command line).
-bool Open_Folder(const std::string& dir, Editor_Level& out, std::string& message) {
-    std::string level_text, path_text, level_file = dir + "/level.txt", path_file = dir + "/path.txt";
-    if (!Read_Text(level_file, level_text, message) || !Read_Text(path_file, path_text, message)) return false;
-    return Editor_Read_Texts(level_text, path_text, level_file, path_file, out, message);
 }
 
 std::string Base_Name(std::string dir) {
@@ -64,7 +49,7 @@ bool Load_Source(const std::string& source, Editor_Level& level, std::string& na
         return source.size() < 5 && Editor_From_Shipped(std::stoi(source), level, message);
     }
     name = Editor_CleanName(Base_Name(source));
-    if (Is_Folder(source)) return Open_Folder(source, level, message);
+    if (Is_Folder(source)) return Editor_Open_Folder(source, source, level, message);
     return Editor_Open(source, level, message);
 }
 
