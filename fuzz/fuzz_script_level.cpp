@@ -1,7 +1,8 @@
 // A script played into a running level: the game is booted once; each input is a --script
 // text whose events reach level 6 in play through the real pointer, gun, hammer, focus ring
 // and dialogs, frame by frame (at most 600 frames), on a headless platform that simulates
-// frames without drawing them.
+// frames without drawing them. The hammer starts charged to one of its three levels (or
+// empty), picked by the input's length, so clicks reach every smash as well as the gun.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,8 @@
 #include "play/match.h"
 #include "shell/app_state.h"
 #include "app/main_loop.h"
+#include "chain/level_state.h"
+#include "chain/level_values.h"
 #include "touch/multi_touch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -34,7 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InGame_Load();
     InGame_Register();
     Match_StartAt(6);
-    MainLoop_Run(last + 2 < kMaxFrames ? last + 2 : kMaxFrames);
+    // The level's start empties the hammer, so the charge is set after the first frame.
+    MainLoop_Run(1);
+    const int kCharge[] = {0, 300, 900, 2400};
+    NoHammer = 0;
+    HammerScore = kCharge[size % 4];
+    MainLoop_Run(last + 1 < kMaxFrames ? last + 1 : kMaxFrames - 1);
     Modal_Reset();
     Screen_Set(0);
     Touch_Reset();
