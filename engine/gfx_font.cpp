@@ -50,12 +50,17 @@ void Make_FreeType_Glyph(TImageFont& font, uint32_t cp, Font_Glyph& g) {
     FT_UInt index = FT_Get_Char_Index(face, cp);
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return;
     FT_GlyphSlot slot = face->glyph;
+    // A damaged font can give a glyph thousands of pixels across: rendering it would take a
+    // page of megabytes for one letter. No letter of the game's text is more than a few times
+    // the font's size, so a larger one is left out (drawn as nothing).
+    const long limit = 4L * font.size + 64;
+    if ((slot->metrics.width >> 6) > limit || (slot->metrics.height >> 6) > limit) return;
     if (font.style & kStyleBold) FT_GlyphSlot_Embolden(slot);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
     g.advance = int((slot->advance.x + 32) >> 6);
     const FT_Bitmap& bm = slot->bitmap;
     int w = int(bm.width), h = int(bm.rows);
-    if (w <= 0 || h <= 0 || !bm.buffer) return;
+    if (w <= 0 || h <= 0 || w > limit || h > limit || !bm.buffer) return;
     std::vector<uint8_t> cov(size_t(w) * h);
     int pitch = bm.pitch < 0 ? -bm.pitch : bm.pitch;
     for (int y = 0; y < h; ++y) {
@@ -154,8 +159,7 @@ TImageFont* Gfx_LoadFont(const std::string& path, int size, int style) {
     return Font_Open(font, data, s.size, path, size, style);
 }
 
-TImageFont* Gfx_LoadFontBytes(const uint8_t* data, size_t n, const std::string& name, int size,
-                              int style) {
+TImageFont* Gfx_LoadFontBytes(const uint8_t* data, size_t n, const std::string& name, int size, int style) {
     auto* font = new TImageFont();
     font->bytes.assign(data, data + n);
     return Font_Open(font, font->bytes.data(), n, name, size, style);

@@ -5,9 +5,12 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <jpeglib.h>
 #include <png.h>
 #include "engine/gfx.h"
+#include "engine/gfx_font.h"
 #include "engine/image_decode.h"
 #include "engine/stub_platform.h"
 #include "engine/soft_renderer.h"
@@ -31,7 +34,6 @@ struct Test_Platform final : Stub_Platform {
     }
     void Mouse_Move(int x, int y) override { mouse_x = x, mouse_y = y; }
 };
-
 
 class GfxTest : public ::testing::Test {
   protected:
@@ -280,6 +282,24 @@ TEST_F(GfxTest, TrueTypeFontDrawsTextAndHasAFixedLineHeight) {
     Gfx_FreeFont(font);
     EXPECT_EQ(Gfx_GetFont(), nullptr);
     EXPECT_EQ(Gfx_LoadFont("/nonexistent/font.ttf", 12, 5), nullptr);
+}
+
+// A damaged font's letter hundreds of pixels across is left out instead of taking a page of
+// its own; the font's ordinary letters are drawn as ever. "B" is the fixture's huge square,
+// "C" an ordinary letter.
+TEST_F(GfxTest, AHugeLetterOfADamagedFontIsLeftOut) {
+    std::ifstream in(std::string(ORBIVALE_FIXTURES) + "/huge_glyph.ttf", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    TImageFont* font = Gfx_LoadFontBytes(bytes.data(), bytes.size(), "huge_glyph.ttf", 20, 5);
+    ASSERT_NE(font, nullptr);
+    Gfx_SetFont(font);
+    EXPECT_GT(Gfx_TextWidth("C"), 0);
+    EXPECT_EQ(Gfx_TextWidth("B"), 0);
+    ASSERT_EQ(font->pages.size(), 1u) << "the ordinary letter is on a page";
+    EXPECT_EQ(font->pages[0]->w, 512);
+    EXPECT_EQ(font->pages[0]->h, 512);
+    Gfx_FreeFont(font);
 }
 
 // ---- decoders ----

@@ -3,7 +3,9 @@
 real outlines (a square, a curved drop and a composite of two squares, mapped over the
 printable ASCII range and a few accented letters), and a BDF bitmap font. Both are a few
 hundred bytes, so the fuzzer mutates the tables instead of wading through outlines.
-Usage: make_font_seeds.py OUT_DIR"""
+With --huge-glyph FILE it writes instead the same font with its square 40 times larger (a
+letter hundreds of pixels across at game sizes), the fixture of the font test.
+Usage: make_font_seeds.py OUT_DIR | --huge-glyph FILE"""
 import struct
 import sys
 
@@ -42,8 +44,10 @@ def pad4(b):
     return b + b"\0" * ((4 - len(b) % 4) % 4)
 
 
-def ttf():
-    square = simple_glyph([[(100, 0, 1), (100, 700, 1), (500, 700, 1), (500, 0, 1)]], (100, 0, 500, 700))
+def ttf(square_scale=1):
+    k = square_scale
+    square = simple_glyph([[(100 * k, 0, 1), (100 * k, 700 * k, 1), (500 * k, 700 * k, 1), (500 * k, 0, 1)]],
+                          (100 * k, 0, 500 * k, 700 * k))
     drop = simple_glyph([[(300, 0, 1), (50, 300, 0), (300, 700, 1), (550, 300, 0)],
                          [(250, 200, 1), (350, 200, 1), (300, 400, 1)]], (50, 0, 550, 700))
     pair = composite_glyph([(1, 0, 0), (1, 300, 200)], (100, 0, 800, 900))
@@ -147,6 +151,10 @@ ENDFONT
 """
 
 if __name__ == "__main__":
+    if sys.argv[1] == "--huge-glyph":
+        with open(sys.argv[2], "wb") as f:
+            f.write(ttf(40))
+        sys.exit(0)
     out = sys.argv[1]
     with open(out + "/outlines.ttf", "wb") as f:
         f.write(ttf())
