@@ -137,6 +137,7 @@ void Later_Entries(Later_Hooks& l) {
     l.match_save_map = Match_SaveBetweenLevels;
     l.open_players = PlayerDialog_Open;
     l.open_options = OptionsDialog_Open;
+    l.open_editor = Editor_Screen_FromMenu;
     l.players_restore = PlayerDialog_Restore;
     l.tutorial_resume = Tut_HelpClosed;
     l.map_clear_route = Map_ClearRoute;

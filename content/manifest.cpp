@@ -199,6 +199,7 @@ void Add_Menus(Builder& b) {
     b.Image(".\\images\\GUI\\logo_loading_publisher.jpg", 400, 300);
     b.Image(m + "mm_bg.bmp", 800, 600);
     b.Image(m + "mm_interface.png", 235, 420);
+    b.Image(m + "mm_editor_plate.png", 235, 80);
     b.Image(m + "mm_layer_01_portal.png", 800, 600);
     b.Image(m + "mm_layer_05_tree.png", 800, 600);
     b.Image(m + "mm_layer_10_fog.png", 800, 240);

@@ -6,11 +6,26 @@
 #include "engine/fonts.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
+#include "play/pointer.h"
 
 namespace {
-constexpr int kBoxFont = 3;  // 18 px
-constexpr int kLines = 12;   // names shown at once
+constexpr int kBoxFont = 3; // 18 px
+constexpr int kLines = 12;  // names shown at once
 constexpr int kLineH = 26;
+constexpr int kBoxX = 200, kBoxY = 90, kBoxW = 400;
+constexpr int kListY = 140; // top of the first name's line
+
+// The first name shown: the chosen one stays in the middle of the window where it can.
+int First_Shown(const Editor_Ui& ui) {
+    return std::max(0, std::min(ui.names_at - kLines / 2, static_cast<int>(ui.names.size()) - kLines));
+}
+
+// The list line under the pointer, -1 when it is on none.
+int Line_At(const Editor_Ui& ui, int x, int y) {
+    if (x < kBoxX || x >= kBoxX + kBoxW || y < kListY) return -1;
+    int i = First_Shown(ui) + (y - kListY) / kLineH;
+    return (y - kListY) / kLineH < kLines && i < static_cast<int>(ui.names.size()) ? i : -1;
+}
 
 bool Open_Chosen(Editor_Ui& ui) {
     if (ui.names.empty()) return false;
@@ -28,13 +43,27 @@ bool Open_Chosen(Editor_Ui& ui) {
     return true;
 }
 
+// Up/Down or the pointer choose; Enter or a click opens the chosen level for editing, P opens
+// it and plays it at once, N closes the list on a new empty level.
 bool List_Frame(Editor_Ui& ui) {
     int n = static_cast<int>(ui.names.size());
     if (Key_Hit(VK_DOWN) && ui.names_at + 1 < n) ++ui.names_at;
     if (Key_Hit(VK_UP) && ui.names_at > 0) --ui.names_at;
-    if (!Key_Hit(VK_RETURN)) return false;
+    int line = Line_At(ui, PtrX, PtrY);
+    bool clicked = LeftHit && line >= 0;
+    if (clicked) ui.names_at = line;
+    LeftHit = 0;
+    if (Key_Hit('N')) {
+        ui.box = EDITOR_BOX_NONE;
+        ui.new_level = true;
+        return true;
+    }
+    bool play = Key_Hit('P');
+    if (!play && !clicked && !Key_Hit(VK_RETURN)) return false;
     ui.box = EDITOR_BOX_NONE;
-    return Open_Chosen(ui);
+    if (!Open_Chosen(ui)) return false;
+    ui.play_opened = play;
+    return true;
 }
 
 void Name_Frame(Editor_Ui& ui) {
@@ -52,7 +81,7 @@ void Panel(float h) {
     Gfx_SetBlend(BLEND_ALPHA);
     Gfx_SetColor(8, 12, 28);
     Gfx_SetAlpha(0.9f);
-    Gfx_DrawRect(200, 90, 400, h);
+    Gfx_DrawRect(kBoxX, kBoxY, kBoxW, h);
     Gfx_SetAlpha(1);
     Font_Select(kBoxFont);
 }
@@ -95,16 +124,19 @@ void Editor_Box_Draw(const Editor_Ui& ui) {
         return;
     }
     if (ui.box != EDITOR_BOX_OPEN) return;
-    Panel(70.0f + kLineH * kLines);
+    Panel(100.0f + kLineH * kLines);
     Gfx_SetColor(255, 214, 90);
-    Gfx_DrawText(ui.names.empty() ? "No level of your own yet (Ctrl+S saves one)" : "Your levels (Enter opens one)",
-                 220, 105);
-    int first = std::max(0, std::min(ui.names_at - kLines / 2, static_cast<int>(ui.names.size()) - kLines));
+    Gfx_DrawText(ui.names.empty() ? "My levels: none yet (Ctrl+S saves one)" : "My levels", 220, 105);
+    int first = First_Shown(ui), hovered = Line_At(ui, PtrX, PtrY);
     for (int i = first; i < static_cast<int>(ui.names.size()) && i < first + kLines; ++i) {
         bool chosen = i == ui.names_at;
-        Gfx_SetColor(chosen ? 255 : 210, chosen ? 255 : 205, chosen ? 255 : 190);
+        int lit = chosen || i == hovered ? 255 : 210;
+        Gfx_SetColor(lit, lit, chosen ? 255 : 190);
         Gfx_DrawText((chosen ? "> " : "  ") + ui.names[static_cast<size_t>(i)], 220,
-                     140.0f + kLineH * static_cast<float>(i - first));
+                     kListY + kLineH * static_cast<float>(i - first));
     }
+    Gfx_SetColor(170, 190, 220);
+    Gfx_DrawText("Enter or click: edit   P: play   N: new level   Esc: close", 220,
+                 kListY + 10.0f + kLineH * kLines);
     Gfx_SetColor(255, 255, 255);
 }

@@ -97,11 +97,26 @@ bool Play(Editor_Ui& ui) {
     return true;
 }
 
+// What the list of the player's levels asked for besides opening one: a new empty level, or
+// the opened level played at once. True when play started.
+bool List_Asked(Editor_Ui& ui) {
+    if (ui.new_level) {
+        ui.new_level = false;
+        std::string message;
+        Editor_Screen_Open("", message);
+        Editor_Say("A new level: click the board to lay the first point.");
+    }
+    if (!ui.play_opened) return false;
+    ui.play_opened = false;
+    return Play(ui);
+}
+
 void Frame() {
     Editor_Ui& ui = Editor_Ui_Get();
     if (!ui.session) Enter();
     if (ui.box != EDITOR_BOX_NONE) {
         if (Editor_Box_Frame(ui)) ui.changed = true;
+        if (List_Asked(ui)) return;
     } else if (Key_Hit(VK_ESCAPE)) {
         if (!ui.help) return Screen_Set(0);
         ui.help = false;
@@ -162,6 +177,16 @@ bool Editor_Screen_Open(const std::string& source, std::string& message) {
     ui.changed = true;
     if (!message.empty()) Editor_Say(message);
     return ok;
+}
+
+void Editor_Screen_FromMenu() {
+    Editor_Ui& ui = Editor_Ui_Get();
+    if (!ui.session) {
+        std::string message;
+        Editor_Screen_Open("", message);
+    }
+    Screen_Set(SCREEN_EDITOR);
+    Editor_Box_OpenList(ui);
 }
 
 Editor_Session& Editor_Screen_Session() {

@@ -13,6 +13,9 @@ Screen_Steps Editor_Screen_Steps();
 // a folder holding level.txt and path.txt; otherwise the name of a user level. False with
 // message when it can't be read (the editor then starts on an empty board and shows why).
 bool Editor_Screen_Open(const std::string& source, std::string& message);
+// The main menu's way in: the editor on the level it had (an empty board the first time)
+// with the list of the player's own levels open.
+void Editor_Screen_FromMenu();
 // A level tried with P has ended: the editor comes back as it was left.
 void Editor_Screen_TrialFinished(int won);
 // The session the screen edits (tests and the screenshot script drive it).

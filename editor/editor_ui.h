@@ -40,6 +40,8 @@ struct Editor_Ui {
     std::vector<std::string> names;          // the open box's list of the player's levels
     int names_at = 0;                        // the chosen line of that list
     std::string typed;                       // the name box's text
+    bool play_opened = false;                // the level chosen in the list is played at once
+    bool new_level = false;                  // the list asked for a new empty level
     bool preview_paused = false;             // the pearls stand still
     Editor_Rating rating;                    // the built-in players' rating of the level
     TImage* board = nullptr;                 // the board picture drawn under the tracks

@@ -39,6 +39,10 @@ struct Later_Hooks {
     void (*map_pack_entry)() = nullptr;            // the step after the city screen
     void (*map_disable_buttons)(int on) = nullptr; // disabled bit of the map buttons with id < 7
 
+    // The level editor with the list of the player's own levels open (null: the button does
+    // nothing).
+    void (*open_editor)() = nullptr;
+
     // The window: full screen <-> windowed, the screen re-opened, WINDOWED_MODE stored.
     void (*window_toggle)() = nullptr;
 };

@@ -31,11 +31,14 @@ constexpr int kPlayX = 635, kPlayY = 138, kPlayFont = 3;
 constexpr int kColumnX = 586;
 constexpr int kColumnY[5] = {254, 302, 351, 399, 447};
 constexpr int kLogoMargin = 10;
-enum { kBtnPlay = 0, kBtnRelaxed, kBtnUser, kBtnOptions, kBtnScores, kBtnExit };
+constexpr int kPlateX = 565, kPlateY = 512; // the level editor's plate below the panel
+constexpr int kEditorY = kPlateY + 13;
+enum { kBtnPlay = 0, kBtnRelaxed, kBtnUser, kBtnOptions, kBtnScores, kBtnExit, kBtnEditor };
 
 struct Main_Menu {
     TImage* bg = nullptr;
     TImage* panel = nullptr;
+    TImage* plate = nullptr;
     TImage* portal = nullptr;
     TImage* tree = nullptr;
     TImage* fog = nullptr;
@@ -74,6 +77,9 @@ void Scores_Up(GUIBtn*) {
 void Exit_Up(GUIBtn*) {
     Dlg_OpenQuit();
 }
+void Editor_Up(GUIBtn*) {
+    if (Later.open_editor) Later.open_editor();
+}
 
 void Build_Buttons() {
     g.buttons.Clear();
@@ -91,6 +97,7 @@ void Build_Buttons() {
     const GUIBtn_Callback ups[5] = {Relaxed_Up, User_Up, Options_Up, Scores_Up, Exit_Up};
     for (int i = 0; i < 5; ++i)
         g.buttons.Add(MM_Create(kBtnRelaxed + i, kColumnX, kColumnY[i], ups[i]));
+    g.buttons.Add(MM_Create(kBtnEditor, kColumnX, kEditorY, Editor_Up));
 }
 
 void Input() {
@@ -130,6 +137,7 @@ void Draw_Logo() {
 void MainMenu_Load() {
     g.bg = Load("mm_bg.bmp");
     g.panel = Load("mm_interface.png");
+    g.plate = Load("mm_editor_plate.png");
     g.portal = Load("mm_layer_01_portal" + LanguageSuffix + ".png");
     g.tree = Load("mm_layer_05_tree.png");
     g.fog = Load("mm_layer_10_fog.png");
@@ -175,6 +183,7 @@ void MainMenu_Frame() {
     Dlg_Plain(BLEND_ALPHA);
     if (!Modal_Active()) {
         Gfx_DrawImage(g.panel, kPanelX, kPanelY, 0);
+        Gfx_DrawImage(g.plate, kPlateX, kPlateY, 0);
         g.buttons.Draw_All();
         GUI_Focus_Draw(g.buttons);
     }

@@ -63,6 +63,7 @@ void Texts_Init() {
     TxtMainMenu[3] = "Options";
     TxtMainMenu[4] = "High Scores";
     TxtMainMenu[5] = "Exit";
+    TxtMainMenu[6] = "Level Editor";
     for (std::string& s : TxtInGameButton)
         s.clear();
     TxtInGameButton[0] = "main menu";

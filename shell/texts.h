@@ -21,7 +21,7 @@ extern std::string TxtSaveFailed;   // notice when the save folder can't be writ
 extern std::string TxtReadFailed;   // notice when a settings file is there but can't be read
 extern std::string TxtFileDamaged;  // notice when a damaged settings file was set aside
 extern std::string TxtLevelRefused; // a level whose files are missing or damaged
-constexpr int TxtMainMenuCount = 6;
+constexpr int TxtMainMenuCount = 7;
 extern std::string TxtMainMenu[TxtMainMenuCount]; // main-menu buttons and the player line
 constexpr int TxtInGameButtonCount = 1;
 extern std::string TxtInGameButton[TxtInGameButtonCount]; // the in-game menu button

@@ -6,6 +6,7 @@
 #include "editor/editor_files.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_texts.h"
+#include "editor/editor_ui.h"
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "gui/modal.h"
@@ -221,4 +222,55 @@ TEST(EditorScreen, ALevelIsNamedSavedAndOpenedAgainFromTheList) {
     Input_OnKeyDown(VK_RETURN);
     h.Run(2);
     EXPECT_EQ(level.paths.count, 2) << "the saved level is open again";
+}
+
+namespace {
+void Key_Tap(Harness& h, int key) {
+    Input_OnKeyDown(key);
+    h.Run(1);
+    Input_OnKeyUp(key);
+    h.Run(1);
+}
+} // namespace
+
+// The main menu's "Level Editor" opens the editor on the list of the player's own levels:
+// a click on a name opens it for editing, P plays the chosen one at once, N starts afresh.
+TEST(EditorScreen, MyLevelsFromTheMainMenuOpenPlayOrStartAfresh) {
+    struct Case {
+        const char* name;
+        void (*act)(Harness& h);
+        int screen, tracks, trial;
+        const char* level_name;
+    };
+    const Case cases[] = {
+        {"a click on the second name edits it", [](Harness& h) { Harness_Click(h, 300, 140 + 26 + 10); },
+         SCREEN_EDITOR, 1, 0, "Beta"},
+        {"Down and P play it", [](Harness& h) { Key_Tap(h, VK_DOWN), Key_Tap(h, 'P'); }, 1, 1, 1, "Beta"},
+        {"Enter edits the first", [](Harness& h) { Key_Tap(h, VK_RETURN); }, SCREEN_EDITOR, 2, 0, "Alpha"},
+        {"N starts a new level", [](Harness& h) { Key_Tap(h, 'N'); }, SCREEN_EDITOR, 0, 0, "my level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        ASSERT_TRUE(h.booted);
+        auto made = Editor_Test_TwoTracks();
+        std::string message;
+        ASSERT_TRUE(Editor_Save(made->level, "Alpha", message)) << message;
+        Editor_Delete_Track(*made, 1);
+        ASSERT_TRUE(Editor_Save(made->level, "Beta", message)) << message;
+        Modal_Reset(); // a first run's welcome box
+        Screen_Set(0);
+        h.Run(2);
+        Harness_Click(h, 678, 550);
+        ASSERT_EQ(ScreenState, SCREEN_EDITOR);
+        ASSERT_EQ(Editor_Ui_Get().box, EDITOR_BOX_OPEN);
+        ASSERT_EQ(Editor_Ui_Get().names, (std::vector<std::string>{"Alpha", "Beta"}));
+        c.act(h);
+        EXPECT_EQ(ScreenState, c.screen);
+        EXPECT_EQ(Editor_Ui_Get().box, EDITOR_BOX_NONE);
+        EXPECT_EQ(Editor_Screen_Session().level.paths.count, c.tracks);
+        EXPECT_EQ(Trial_Active(), c.trial);
+        EXPECT_EQ(Editor_Ui_Get().name, c.level_name);
+        if (Trial_Active()) Trial_Cancel();
+    }
 }

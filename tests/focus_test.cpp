@@ -68,8 +68,9 @@ TEST_F(FocusTest, MainMenuButtonsAreWalkedByArrowsAndPressedByEnter) {
     Press(h, VK_RETURN);
     EXPECT_EQ(options, 1);
     EXPECT_EQ(ScreenState, 0);
-    // Up from Options passes Player, Relaxed and Play, then wraps to Exit: the quit box.
-    for (int i = 0; i < 4; ++i)
+    // Up from Options passes Player, Relaxed and Play, then wraps to the Level Editor below
+    // the panel, then Exit: the quit box.
+    for (int i = 0; i < 5; ++i)
         Press(h, VK_UP);
     Press(h, VK_RETURN);
     EXPECT_EQ(Modal_Active(), 1);

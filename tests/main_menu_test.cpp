@@ -16,7 +16,7 @@
 namespace {
 // What the menu asked of the modules that own the other screens.
 struct Calls {
-    int players = 0, options = 0, scores = 0, highlight = -2, after_ok = -2, match_loads = 0;
+    int players = 0, options = 0, scores = 0, highlight = -2, after_ok = -2, match_loads = 0, editor = 0;
 };
 Calls g_calls;
 int g_saved_match = 0;
@@ -26,6 +26,7 @@ void Install_Recorders() {
     Later = Later_Hooks();
     Later.open_players = [] { ++g_calls.players; };
     Later.open_options = [] { ++g_calls.options; };
+    Later.open_editor = [] { ++g_calls.editor; };
     Later.hs_open = [](int highlight, int after_ok) {
         ++g_calls.scores;
         g_calls.highlight = highlight;
@@ -123,6 +124,7 @@ TEST(MainMenuTest, EachButtonOpensWhatItNames) {
              EXPECT_EQ(g_calls.highlight, -1);
              EXPECT_EQ(g_calls.after_ok, 0);
          }},
+        {"level editor, on its plate below the panel", 678, 550, 0, "", [] { EXPECT_EQ(g_calls.editor, 1); }},
         {"exit asks first", 678, 472, 0, "",
          [] {
              EXPECT_EQ(Modal_Active(), 1);

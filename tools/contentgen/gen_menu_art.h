@@ -15,6 +15,8 @@ void Menu_Flag(const Manifest_Entry& e, Gen_Canvas& c);
 void Menu_Bird(const Manifest_Entry& e, Gen_Canvas& c);
 // The carved panel behind the buttons and the buttons themselves.
 void Menu_Panel(Gen_Canvas& c);
+// The plate below the panel holding the level editor's button (235 x 80, drawn at (565, 512)).
+void Menu_EditorPlate(Gen_Canvas& c);
 void Menu_PlayButton(cairo_t* cr, double w, double h, const std::string& state);
 // The studio logo and the two loading pictures.
 void Menu_Logo(const Manifest_Entry& e, Gen_Canvas& c);

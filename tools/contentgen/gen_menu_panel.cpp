@@ -1,6 +1,6 @@
 // The main menu's carved button panel (a socket for the round play button and five slots for
-// the other buttons, where the menu places them), the buttons themselves, the studio logo and
-// the loading pictures.
+// the other buttons, where the menu places them), the small plate below it with the level
+// editor's slot, the buttons themselves, the studio logo and the loading pictures.
 #include <cmath>
 #include "tools/contentgen/gen_groups.h"
 #include "tools/contentgen/gen_menu_art.h"
@@ -19,6 +19,59 @@ void Panel_Path(cairo_t* cr) {
     Gen_RoundRectPath(cr, 8, 136, 219, 280, 22);
 }
 } // namespace
+
+namespace {
+// A recessed slot a 185 x 50 button sits in, its top-left corner 5 px left of and 4 px above
+// the button's.
+void Button_Slot(cairo_t* cr, double y) {
+    Gen_RoundRectPath(cr, 16, y - 4, 203, 58, 14);
+    cairo_pattern_t* s = cairo_pattern_create_linear(0, y - 4, 0, y + 54);
+    cairo_pattern_add_color_stop_rgba(s, 0, 0, 0, 0, 0.75);
+    cairo_pattern_add_color_stop_rgba(s, 1, 0.1, 0.05, 0.02, 0.45);
+    cairo_set_source(cr, s);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(s);
+    cairo_set_line_width(cr, 1.2);
+    Gen_SetColor(cr, {1, 0.85, 0.55}, 0.3);
+    cairo_stroke(cr);
+}
+
+// The plate's outline: as wide as the panel, one slot high.
+void Plate_Path(cairo_t* cr) {
+    cairo_new_path(cr);
+    Gen_RoundRectPath(cr, 8, 2, 219, 72, 18);
+}
+} // namespace
+
+void Menu_EditorPlate(Gen_Canvas& c) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, 4, 5);
+    Plate_Path(cr);
+    Gen_SetColor(cr, {0, 0, 0}, 0.45);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Gen_Mask m(c.w, c.h);
+    Plate_Path(m.cr);
+    m.Fill();
+    // The wood goes on where the panel's leaves off, a shade darker, as the panel darkens
+    // towards its foot.
+    Gen_PaintMasked(c, m, [](double x, double y) {
+        return Gen_Mix(Gen_WoodAt(x, y + 420, 90), {0, 0, 0}, 0.28);
+    });
+    Plate_Path(cr);
+    Gen_GoldStroke(cr, 4);
+    cairo_save(cr);
+    cairo_translate(cr, 117.5, 38);
+    cairo_scale(cr, 0.96, 0.86);
+    cairo_translate(cr, -117.5, -38);
+    Plate_Path(cr);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 1.5);
+    Gen_SetColor(cr, {1, 0.85, 0.55}, 0.35);
+    cairo_stroke(cr);
+    Button_Slot(cr, 13);
+}
 
 void Menu_Panel(Gen_Canvas& c) {
     cairo_t* cr = c.cr;
@@ -61,18 +114,8 @@ void Menu_Panel(Gen_Canvas& c) {
         double a = k * M_PI / 6;
         Gen_Sphere(cr, kPlayX + 56 * std::cos(a), kPlayY + 56 * std::sin(a), 2.6, {0.9, 0.72, 0.3});
     }
-    for (double y : kSlotY) { // recessed slots the buttons sit in
-        Gen_RoundRectPath(cr, 16, y - 4, 203, 58, 14);
-        cairo_pattern_t* s = cairo_pattern_create_linear(0, y - 4, 0, y + 54);
-        cairo_pattern_add_color_stop_rgba(s, 0, 0, 0, 0, 0.75);
-        cairo_pattern_add_color_stop_rgba(s, 1, 0.1, 0.05, 0.02, 0.45);
-        cairo_set_source(cr, s);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(s);
-        cairo_set_line_width(cr, 1.2);
-        Gen_SetColor(cr, {1, 0.85, 0.55}, 0.3);
-        cairo_stroke(cr);
-    }
+    for (double y : kSlotY) // recessed slots the buttons sit in
+        Button_Slot(cr, y);
     for (double x : {26.0, 209.0}) // the panel's corner rosettes
         for (double y : {150.0, 404.0}) {
             Gen_Star(cr, x, y, 7, 3, 4, M_PI / 4, {0.95, 0.78, 0.35}, 1);

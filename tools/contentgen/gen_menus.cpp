@@ -27,6 +27,8 @@ bool Draw_Main_Menu(const Manifest_Entry& e, Gen_Canvas& c) {
         Menu_Bird(e, c);
     else if (Gen_Has(n, "mm_interface"))
         Menu_Panel(c);
+    else if (Gen_Has(n, "mm_editor_plate"))
+        Menu_EditorPlate(c);
     else if (Gen_Has(n, "mm_btn_play"))
         Menu_PlayButton(c.cr, e.frame_w, e.frame_h, Gen_StateOf(n));
     else if (Gen_Has(n, "mm_btn_normal"))
