@@ -8,6 +8,8 @@
 #include "app/chain_view.h"
 #include "engine/gfx.h"
 #include "engine/headless_platform.h"
+#include "engine/input.h"
+#include "gui/modal.h"
 #include "engine/script.h"
 #include "bot/autoplay.h"
 #include "bot/autoplay_game.h"
@@ -73,6 +75,15 @@ void Title_Clock_Frame() {
     if (g_clock.shown >= 0 && now - g_clock.shown < 50) return;
     g_clock.shown = now;
     if (Platform* p = Platform_Get()) p->Set_Title(GameTitle + " @" + std::to_string(now));
+}
+
+// With the title clock, every mouse press and release is logged at the game time it came, so
+// a test that lost a click can tell a click that never came from one the game passed over.
+void Log_Button(const Input_Event& e) {
+    if (e.id != EVENT_MOUSEDOWN && e.id != EVENT_MOUSEUP) return;
+    Log_Line("input: button " + std::to_string(e.data) + (e.id == EVENT_MOUSEDOWN ? " down" : " up") + " at " +
+             std::to_string(e.x) + "," + std::to_string(e.y) + " @" + std::to_string(static_cast<int>(g_clock.ms)) +
+             " screen " + std::to_string(ScreenState) + (Modal_Active() ? " dialog" : ""));
 }
 
 void After_Frame() {
@@ -161,6 +172,7 @@ int App_Main(int argc, char** argv, Platform_Factory sdl_factory, Bench_Runner b
     g_shot.file = o.screenshot;
     g_shot.frame = o.screenshot_frame;
     g_clock.on = o.title_clock;
+    if (g_clock.on) Input_AddHook(Log_Button, 0);
     std::signal(SIGTERM, On_Terminate);
     MainLoop_Run(o.frames, After_Frame);
     // However the run ends (window closed, Ctrl+Esc, the frame limit, SIGTERM), nothing of the

@@ -9,6 +9,7 @@
 #include "app/graphics_start.h"
 #include "engine/screen.h"
 #include "engine/timing.h"
+#include "shell/log.h"
 
 namespace {
 void Call(void (*fn)()) {
@@ -29,6 +30,7 @@ void MainLoop_Suspend() {
     if (App_Suspended()) {
         Sleep_Ms(100);
         if (SuspendMode == 0) {
+            Log_Line("The window lost the focus: play is held");
             if (Window_Hidden_Or_Fullscreen(Platform_Get())) {
                 SavedScreenState = ScreenState;
                 ScreenState = 8;
@@ -41,6 +43,7 @@ void MainLoop_Suspend() {
         Sleep_Ms(10);
         return;
     }
+    if (SuspendMode != 0) Log_Line("The window has the focus again");
     if (SuspendMode == 1) {
         SuspendMode = 0;
         if (WindowedMode == 1) Sleep_Ms(50);

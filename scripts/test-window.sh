@@ -216,6 +216,8 @@ run_setup() {
         mousemove --window "$WIN" $(to_window $(((a + c) / 2)) "$d") sleep 0.3 mousemove --window "$WIN" $q sleep 0.3 mouseup 1
       ;;
     esac
+    # Beside the game's own "input:" lines in game.log: when each step went out, by its clock.
+    echo "step $f $kind $a $b sent @$(xdotool getwindowname "$WIN" 2>/dev/null | sed -n 's/.*@//p')" >>"$dir/steps.log"
   done <<<"$STEPS"
   xdotool key ctrl+Escape
   for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
