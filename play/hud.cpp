@@ -6,6 +6,7 @@
 #include "engine/sound.h"
 #include "play/ingame_interface.h"
 #include "play/ingame_steps.h"
+#include "play/trial_level.h"
 #include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "engine/fonts.h"
@@ -19,6 +20,7 @@ constexpr int kLivesX = 85, kLevelX = 216, kScoreX = 366, kTextY = 21;
 const InGame_Interface& g_hud = InGameInterface;
 
 std::string Level_Label() {
+    if (Trial_Active()) return TxtLevelOwn;
     const LevelInfo* info = Level_Info(LevelCrt);
     if (!info) return TxtLevel + "?";
     return TxtLevel + std::to_string(info->pack_id + 1) + "-" + std::to_string(info->pack_index + 1);

@@ -4,6 +4,7 @@
 std::string TxtScore;
 std::string TxtLives;
 std::string TxtLevel;
+std::string TxtLevelOwn;
 std::string TxtNameInUse;
 std::string TxtCreditsTitle;
 std::string TxtLivesLeft;
@@ -41,6 +42,7 @@ void Texts_Init() {
     TxtScore = "score: ";
     TxtLives = "lives: ";
     TxtLevel = "level: ";
+    TxtLevelOwn = "my level";
     TxtNameInUse = "Name already in use";
     TxtCreditsTitle = "Credits:";
     TxtLivesLeft = " lives left!";

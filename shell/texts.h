@@ -7,6 +7,7 @@
 extern std::string TxtScore;        // HUD
 extern std::string TxtLives;        // HUD
 extern std::string TxtLevel;        // HUD
+extern std::string TxtLevelOwn; // the HUD's level box while a level of the player's own is tried
 extern std::string TxtNameInUse;    // players dialog
 extern std::string TxtCreditsTitle; // credits dialog
 extern std::string TxtLivesLeft;    // lose overlay
