@@ -77,13 +77,17 @@ void Title_Clock_Frame() {
     if (Platform* p = Platform_Get()) p->Set_Title(GameTitle + " @" + std::to_string(now));
 }
 
-// With the title clock, every mouse press and release is logged at the game time it came, so
-// a test that lost a click can tell a click that never came from one the game passed over.
-void Log_Button(const Input_Event& e) {
-    if (e.id != EVENT_MOUSEDOWN && e.id != EVENT_MOUSEUP) return;
-    Log_Line("input: button " + std::to_string(e.data) + (e.id == EVENT_MOUSEDOWN ? " down" : " up") + " at " +
-             std::to_string(e.x) + "," + std::to_string(e.y) + " @" + std::to_string(static_cast<int>(g_clock.ms)) +
-             " screen " + std::to_string(ScreenState) + (Modal_Active() ? " dialog" : ""));
+// With the title clock, every mouse press and release and every key press is logged at the
+// game time it came, so a test that lost one can tell an event that never came from one the
+// game passed over.
+void Log_Input(const Input_Event& e) {
+    const char* what = e.id == EVENT_MOUSEDOWN ? "button down" : e.id == EVENT_MOUSEUP ? "button up"
+                                                            : e.id == EVENT_KEYDOWN ? "key"
+                                                                                    : nullptr;
+    if (!what) return;
+    Log_Line("input: " + std::string(what) + " " + std::to_string(e.data) + " at " + std::to_string(e.x) + "," +
+             std::to_string(e.y) + " @" + std::to_string(static_cast<int>(g_clock.ms)) + " screen " +
+             std::to_string(ScreenState) + (Modal_Active() ? " dialog" : ""));
 }
 
 void After_Frame() {
@@ -172,7 +176,7 @@ int App_Main(int argc, char** argv, Platform_Factory sdl_factory, Bench_Runner b
     g_shot.file = o.screenshot;
     g_shot.frame = o.screenshot_frame;
     g_clock.on = o.title_clock;
-    if (g_clock.on) Input_AddHook(Log_Button, 0);
+    if (g_clock.on) Input_AddHook(Log_Input, 0);
     std::signal(SIGTERM, On_Terminate);
     MainLoop_Run(o.frames, After_Frame);
     // However the run ends (window closed, Ctrl+Esc, the frame limit, SIGTERM), nothing of the

@@ -73,7 +73,9 @@ void MainLoop_Iteration() {
     FrameCounter += 1;
     Gfx_Present(-1);
     Timing_Update();
-    if (Key_Held_Or_Tapped(VK_ESCAPE) && Key_Held_Or_Tapped(VK_LCONTROL)) QuitRequested = 1;
+    // Ctrl+Esc quits, however quickly the two keys went down and up around a frame's edge.
+    bool ctrl = Key_Held_Or_Tapped(VK_LCONTROL) || Key_Held_Or_Tapped(VK_RCONTROL);
+    if (Key_Hit_Ctrl(VK_ESCAPE) || (Key_Held_Or_Tapped(VK_ESCAPE) && ctrl)) QuitRequested = 1;
     if (App_CloseRequested()) QuitRequested = 1;
     Platform* p = Platform_Get();
     if (p && p->Is_Maximised() && WindowedMode == 1) Window_ToggleMode();

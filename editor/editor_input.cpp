@@ -132,10 +132,10 @@ void Save(Editor_Ui& ui) {
 
 bool Ctrl_Keys(Editor_Ui& ui) {
     Editor_Session& s = *ui.session;
-    if (Key_Hit('Z')) return Shift() ? Editor_Redo(s) : Editor_Undo(s);
-    if (Key_Hit('Y')) return Editor_Redo(s);
-    if (Key_Hit('S')) Save(ui);
-    if (Key_Hit('O')) Editor_Box_OpenList(ui);
+    if (Key_Hit_Ctrl('Z')) return Shift() ? Editor_Redo(s) : Editor_Undo(s);
+    if (Key_Hit_Ctrl('Y')) return Editor_Redo(s);
+    if (Key_Hit_Ctrl('S')) Save(ui);
+    if (Key_Hit_Ctrl('O')) Editor_Box_OpenList(ui);
     return false;
 }
 
@@ -153,7 +153,9 @@ bool Next_Board(Editor_Ui& ui) {
 
 bool Keys(Editor_Ui& ui) {
     Editor_Session& s = *ui.session;
-    if (Ctrl()) return Ctrl_Keys(ui);
+    // Shortcuts count however soon Ctrl was let go; while it is held no plain key acts.
+    bool changed = Ctrl_Keys(ui);
+    if (changed || Ctrl()) return changed;
     if (Key_Hit(VK_F1)) ui.help = !ui.help;
     if (Key_Hit(VK_F2)) Editor_Box_Name(ui);
     if (Key_Hit(VK_SPACE)) ui.preview_paused = !ui.preview_paused;

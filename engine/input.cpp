@@ -11,6 +11,11 @@ struct InputModule {
     int key_hits[256];
     int key_taps_coming[256]; // key-down messages since the frame began
     int key_taps[256];        // those of the frame before, read by Key_Tapped
+    // Presses that came while a Ctrl key was down, counted apart from key_hits so a shortcut
+    // is one whether or not Ctrl is still down when it is read: those of this frame, and the
+    // unclaimed ones of the frame before (dropped at the next frame start).
+    int ctrl_hits_coming[256];
+    int ctrl_hits[256];
     int chars[256];
     int char_read, char_write;
     int mouse_x, mouse_y;
@@ -26,6 +31,9 @@ void Pump() {
 }
 bool Key_Ok(int code) {
     return code >= 0 && code < 256;
+}
+bool Ctrl_Down() {
+    return g.key_down[VK_LCONTROL] || g.key_down[VK_RCONTROL];
 }
 bool Button_Ok(int b) {
     return b >= 1 && b <= 3;
@@ -48,6 +56,14 @@ int Key_Hit(int code) {
     return n;
 }
 
+int Key_Hit_Ctrl(int code) {
+    Pump();
+    if (!Key_Ok(code)) return 0;
+    int n = g.ctrl_hits[code] + g.ctrl_hits_coming[code];
+    g.ctrl_hits[code] = g.ctrl_hits_coming[code] = 0;
+    return n;
+}
+
 int Key_Down(int code) {
     Pump();
     return Key_Ok(code) ? g.key_down[code] : 0;
@@ -65,6 +81,8 @@ void Input_FrameStart() {
     Pump();
     std::memcpy(g.key_taps, g.key_taps_coming, sizeof g.key_taps);
     std::memset(g.key_taps_coming, 0, sizeof g.key_taps_coming);
+    std::memcpy(g.ctrl_hits, g.ctrl_hits_coming, sizeof g.ctrl_hits);
+    std::memset(g.ctrl_hits_coming, 0, sizeof g.ctrl_hits_coming);
 }
 
 int Char_Get() {
@@ -79,6 +97,8 @@ void Keys_Flush() {
     Pump();
     std::memset(g.key_down, 0, sizeof g.key_down);
     std::memset(g.key_hits, 0, sizeof g.key_hits);
+    std::memset(g.ctrl_hits, 0, sizeof g.ctrl_hits);
+    std::memset(g.ctrl_hits_coming, 0, sizeof g.ctrl_hits_coming);
     g.char_read = g.char_write = 0;
     Pad_Flush();
 }
@@ -152,9 +172,12 @@ void Message_Box(const char* text, bool serious) {
 
 void Input_OnKeyDown(int code) {
     if (!Key_Ok(code)) return;
+    bool chord = Ctrl_Down() && code != VK_LCONTROL && code != VK_RCONTROL;
     g.key_down[code] = 1;
-    if (g.key_hits[code] < INPUT_WHEEL_LIMIT) g.key_hits[code]++;
+    int& hits = chord ? g.ctrl_hits_coming[code] : g.key_hits[code];
+    if (hits < INPUT_WHEEL_LIMIT) hits++;
     if (g.key_taps_coming[code] < INPUT_WHEEL_LIMIT) g.key_taps_coming[code]++;
+    Input_Emit(EVENT_KEYDOWN, code, g.mouse_x, g.mouse_y);
 }
 
 void Input_HoldKey(int code) {

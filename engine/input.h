@@ -32,6 +32,10 @@ enum {
 // Queries (pump events first).
 int Key_Hit(int code);  // key-down messages since the last call or flush; resets to 0
 int Key_Down(int code); // 1 while held
+// Presses of code that came while a Ctrl key was down (a shortcut such as Ctrl+S), since the
+// last call, however soon Ctrl was let go; resets to 0. Key_Hit never counts these. Unclaimed,
+// they are dropped after the frame that follows their own.
+int Key_Hit_Ctrl(int code);
 // Key-down messages that arrived before the current frame began (since the frame before it);
 // unlike Key_Hit it consumes nothing, so a key pressed and let go between two frames still
 // counts for checks that otherwise look at held keys (Ctrl+Esc, the hammer key). A flush
@@ -102,6 +106,7 @@ constexpr int TOUCHINPUTMASKF_CONTACTAREA = 0x4;
 constexpr uint32_t EVENT_MOUSEDOWN = 1025; // data: button 1..3; x, y: pointer position
 constexpr uint32_t EVENT_MOUSEUP = 1026;
 constexpr uint32_t EVENT_MOUSEMOVE = 1027;    // data: 0
+constexpr uint32_t EVENT_KEYDOWN = 1028;      // data: key code; x, y: pointer position
 constexpr uint32_t EVENT_TOUCH = 0x90000000u; // data: count of records in `touches`
 struct Input_Event {
     uint32_t id = 0;

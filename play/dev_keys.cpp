@@ -24,10 +24,6 @@ constexpr int kPrecisionMs = 20000;    // X
 constexpr int kScoreKeyPoints = 30000; // E
 constexpr int kArtefactKind = 4, kCoinKind = 0;
 
-bool Ctrl() {
-    return Key_Down(VK_LCONTROL) != 0;
-}
-
 // Destruction with its effects: kind 2 pops, kind 0 is silent.
 void Destroy(Piece* pc, int kind) {
     Chain_Hooks.Destroy(pc, kind, pc->color, 0, 0);
@@ -85,15 +81,15 @@ void Debug_Keys() {
         Pop_Under_Pointer();
     } else if (Key_Hit('I')) {
         Step_Run(InGame_Steps.item_create, Rand(0, 1) ? kArtefactKind : kCoinKind, PtrX, PtrY);
-    } else if (Ctrl() && Key_Hit('R')) {
+    } else if (Key_Hit_Ctrl('R')) {
         Level_Start();
-    } else if (Ctrl() && Key_Hit('W')) {
+    } else if (Key_Hit_Ctrl('W')) {
         Dev_WinNow();
-    } else if (Ctrl() && Key_Hit('O')) {
+    } else if (Key_Hit_Ctrl('O')) {
         Clear_Tracks();
     } else if (Key_Hit('H')) {
         HammerScore += kHammerLevel1;
-    } else if ((Ctrl() || Key_Down(VK_RCONTROL)) && Key_Hit('L')) {
+    } else if (Key_Hit_Ctrl('L')) {
         Level_Lose();
     } else if (Key_Hit('Q')) {
         Lives = 0;
@@ -122,6 +118,6 @@ void Dev_WinNow() {
 }
 
 void DevKeys_Run() {
-    if (Key_Down('N') && Key_Down(VK_LCONTROL) && Key_Hit('W')) Dev_WinNow();
+    if (Key_Down('N') && Key_Hit_Ctrl('W')) Dev_WinNow();
     if (DebugMode == 1) Debug_Keys();
 }

@@ -23,6 +23,29 @@ TEST_F(Input_Fixture, KeyHitCountsPressesOnceAndResets) {
     EXPECT_EQ(Key_Down(VK_ESCAPE), 1);
 }
 
+// A press with Ctrl down is a shortcut, however soon Ctrl is let go, and never a plain press;
+// one nobody claims is gone after the frame that follows its own.
+TEST_F(Input_Fixture, PressesWithCtrlDownAreShortcutsOnly) {
+    Input_OnKeyDown(VK_LCONTROL);
+    Input_OnKeyDown('S');
+    Input_OnKeyUp('S');
+    Input_OnKeyUp(VK_LCONTROL);
+    EXPECT_EQ(Key_Hit('S'), 0);
+    EXPECT_EQ(Key_Hit_Ctrl('S'), 1);
+    EXPECT_EQ(Key_Hit_Ctrl('S'), 0);
+    EXPECT_EQ(Key_Hit(VK_LCONTROL), 1) << "Ctrl itself is a plain press";
+    Input_OnKeyDown(VK_RCONTROL);
+    Input_OnKeyDown('Z');
+    Input_OnKeyUp(VK_RCONTROL);
+    Input_FrameStart();
+    EXPECT_EQ(Key_Hit_Ctrl('Z'), 1) << "still there in the next frame";
+    Input_OnKeyDown(VK_RCONTROL);
+    Input_OnKeyDown('Y');
+    Input_FrameStart();
+    Input_FrameStart();
+    EXPECT_EQ(Key_Hit_Ctrl('Y'), 0) << "dropped two frames on";
+}
+
 TEST_F(Input_Fixture, FlushForgetsAHeldKeyUntilItsNextPress) {
     Input_OnKeyDown('G');
     Input_OnChar('g');

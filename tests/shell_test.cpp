@@ -70,13 +70,33 @@ TEST(ShellTest, HeadlessFramesAdvanceByTheFixedFrameTime) {
 
 // Script events of frame N arrive once N frames have been presented, so the quit check at the
 // end of that frame's iteration already sees them.
+// The chord counts however its keys fall about a frame's edge: Escape held and then Ctrl, or
+// Ctrl held and Escape tapped with Ctrl let go before the next frame (as a fast hand or a test
+// tool sends them), with either Ctrl.
 TEST(ShellTest, CtrlEscapeQuitsButEscapeAloneDoesNot) {
-    Harness h(1, "2 key_down 27\n4 key_down 162\n");
-    h.Run(3);
-    EXPECT_EQ(QuitRequested, 0);
-    h.Run(10);
-    EXPECT_EQ(QuitRequested, 1);
-    EXPECT_EQ(FrameCounter, 4);
+    struct Case {
+        const char* name;
+        const char* script;
+        int quit_frame; // 0: no quit
+    };
+    const Case cases[] = {
+        {"Escape held, then Ctrl", "2 key_down 27\n4 key_down 162\n", 4},
+        {"Ctrl held, Escape tapped as Ctrl goes up", "2 key_down 162\n4 key 27\n4 key_up 162\n", 4},
+        {"right Ctrl", "2 key_down 163\n4 key 27\n4 key_up 163\n", 4},
+        {"Escape alone", "2 key 27\n4 key_down 27\n", 0},
+        {"Ctrl let go before Escape", "2 key_down 162\n3 key_up 162\n5 key 27\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(1, c.script);
+        h.Run(3);
+        EXPECT_EQ(QuitRequested, 0);
+        h.Run(10);
+        EXPECT_EQ(QuitRequested, c.quit_frame ? 1 : 0);
+        if (c.quit_frame) {
+            EXPECT_EQ(FrameCounter, c.quit_frame);
+        }
+    }
 }
 
 TEST(ShellTest, CloseBoxQuits) {
