@@ -37,8 +37,8 @@ STEPS=$(
 240 key 13
 480 shot hint
 500 click 318 376
-560 click 600 300
-620 click 300 400
+560 click 330 520
+620 click 470 520
 680 key 27
 740 shot pause
 760 click 400 395
