@@ -193,9 +193,8 @@ void Carve_Elem(const Carve_Input& in, int img, Carve_Picture& out) {
     c.To_Argb(out.argb);
 }
 
-void Carve_Level(const Carve_Input& in, Carve_Art& out) {
-    Carve_Board(in, out.board);
-    out.elems.clear();
+void Carve_Elems(const Carve_Input& in, std::map<int, Carve_Picture>& out) {
+    out.clear();
     std::set<int> imgs;
     for (int i = 0; in.paths && i < in.paths->count && i < PATHS_MAX; ++i) {
         const PathFile_Track& t = in.paths->tracks[i];
@@ -203,7 +202,12 @@ void Carve_Level(const Carve_Input& in, Carve_Art& out) {
             imgs.insert(t.elems[k].img);
     }
     for (int img : imgs)
-        Carve_Elem(in, img, out.elems[img]);
+        Carve_Elem(in, img, out[img]);
+}
+
+void Carve_Level(const Carve_Input& in, Carve_Art& out) {
+    Carve_Board(in, out.board);
+    Carve_Elems(in, out.elems);
 }
 
 uint64_t Carve_Key(const Carve_Input& in) {

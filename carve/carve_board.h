@@ -34,6 +34,9 @@ void Carve_Board(const Carve_Input& in, Carve_Picture& out);
 // number; at the image's centre, level, when no element has that number.
 void Carve_Elem(const Carve_Input& in, int img, Carve_Picture& out);
 
+// Every element image the tracks name, by IMG_FILE number.
+void Carve_Elems(const Carve_Input& in, std::map<int, Carve_Picture>& out);
+
 // A level's whole art: its board and one picture per element image number its tracks name.
 struct Carve_Art {
     Carve_Picture board;
