@@ -22,6 +22,7 @@ bool Open_Chosen(Editor_Ui& ui) {
         return false;
     }
     Editor_Start(*ui.session, *level);
+    Editor_Art_Open(ui.art, ui.session->level, Editor_Level_Dir(name), "levels/" + name);
     ui.name = name;
     ui.track = 0, ui.point = -1;
     Editor_Say(message.empty() ? "Opened \"" + name + "\"." : message);
@@ -97,7 +98,8 @@ void Editor_Box_Draw(const Editor_Ui& ui) {
     if (ui.box != EDITOR_BOX_OPEN) return;
     Panel(70.0f + kLineH * kLines);
     Gfx_SetColor(255, 214, 90);
-    Gfx_DrawText(ui.names.empty() ? "No level of your own yet (Ctrl+S saves one)" : "Your levels (Enter opens one)",
+    Gfx_DrawText(ui.names.empty() ? "No level of your own yet (Ctrl+S saves one)"
+                                  : "Your levels (Enter opens one)",
                  220, 105);
     int first = std::max(0, std::min(ui.names_at - kLines / 2, static_cast<int>(ui.names.size()) - kLines));
     for (int i = first; i < static_cast<int>(ui.names.size()) && i < first + kLines; ++i) {
