@@ -43,7 +43,7 @@ void Editor_Art_Adopt(Editor_Art& a, const Editor_Level& level, Carve_Picture bo
 void Editor_Art_Open(Editor_Art& a, const Editor_Level& level, const std::string& dir,
                      const std::string& shown) {
     Carve_Picture board;
-    if (Editor_Read_Board(dir, shown, board))
+    if (Editor_Read_Board(dir, shown, Carve_Key(Editor_Art_Input(level)), board))
         Editor_Art_Adopt(a, level, std::move(board));
     else
         a.art = nullptr; // whatever was shown before: the level is carved afresh

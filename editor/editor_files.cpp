@@ -1,6 +1,7 @@
 // User level folders: names, saving, opening and the list.
 #include "editor/editor_files.h"
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include "editor/editor_check.h"
 #include "editor/editor_texts.h"
@@ -48,18 +49,25 @@ bool Write(const std::string& name, const char* file, const std::string& text, s
     return false;
 }
 
+// The text a board.png keeps to say which tracks it was carved from.
+std::string Key_Text(uint64_t key) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "carved from tracks %016llx", static_cast<unsigned long long>(key));
+    return buf;
+}
+
 // The board picture as PNG bytes; carved from the level when the editor had none at hand.
 bool Board_Png(const Editor_Level& level, const Carve_Picture* board, std::vector<uint8_t>& out) {
+    Carve_Input in;
+    in.pack = level.settings.pack;
+    in.board = level.settings.board;
+    in.paths = &level.paths;
     Carve_Picture carved;
     if (!board) {
-        Carve_Input in;
-        in.pack = level.settings.pack;
-        in.board = level.settings.board;
-        in.paths = &level.paths;
         Carve_Board(in, carved);
         board = &carved;
     }
-    return Gfx_EncodePng(board->argb.data(), board->w, board->h, out);
+    return Gfx_EncodePng(board->argb.data(), board->w, board->h, out, Key_Text(Carve_Key(in)));
 }
 
 bool Less_Ignoring_Case(const std::string& a, const std::string& b) {
@@ -110,7 +118,7 @@ bool Editor_Save(const Editor_Level& level, const std::string& name, std::string
            Write(clean, kBoardFile, std::string(png.begin(), png.end()), message);
 }
 
-bool Editor_Read_Board(const std::string& dir, const std::string& shown, Carve_Picture& out) {
+bool Editor_Read_Board(const std::string& dir, const std::string& shown, uint64_t key, Carve_Picture& out) {
     std::string file = shown + "/" + kBoardFile, why;
     std::vector<uint8_t> bytes;
     Decoded_Image img;
@@ -123,6 +131,8 @@ bool Editor_Read_Board(const std::string& dir, const std::string& shown, Carve_P
         why = "damaged";
     else if (img.w != CARVE_BOARD_W || img.h != CARVE_BOARD_H)
         why = std::to_string(img.w) + " x " + std::to_string(img.h) + " pixels";
+    else if (img.comment != Key_Text(key))
+        why = "carved from other tracks";
     if (!why.empty()) {
         Log_Line(file + " can't be used (" + why + "): the board is carved from the tracks");
         return false;

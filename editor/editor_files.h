@@ -22,9 +22,11 @@ std::string Editor_Level_Dir(const std::string& name);
 // Editor_Check refuses the level.
 bool Editor_Save(const Editor_Level& level, const std::string& name, std::string& message,
                  const Carve_Picture* board = nullptr);
-// The board picture a level folder (dir) was saved with. False, with a log line naming the
-// file as shown/board.png, when it is missing, damaged or not of a board's size.
-bool Editor_Read_Board(const std::string& dir, const std::string& shown, Carve_Picture& out);
+// The board picture a level folder (dir) was saved with, carved from the tracks whose
+// Carve_Key is `key`. False, with a log line naming the file as shown/board.png, when it is
+// missing, damaged, not of a board's size or carved from other tracks (a path.txt edited
+// since).
+bool Editor_Read_Board(const std::string& dir, const std::string& shown, uint64_t key, Carve_Picture& out);
 // The two texts of a level folder on disk (dir), each at most 4 MiB. False with message naming
 // the file as shown/<file> when one is missing, unreadable or too large.
 struct Editor_Folder_Texts {

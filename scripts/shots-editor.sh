@@ -96,7 +96,7 @@ printf '5 key_down 162\n6 key 83\n8 key_up 162\n' >"$OUT/bridge-script.txt" # Ct
 mkdir -p "$OUT/bridge"
 cp "$bridge/level.txt" "$bridge/path.txt" "$bridge/board.png" "$OUT/bridge/"
 "$GAME" --headless --seed 1 --save-dir "$save" --editor bridge --script "$OUT/play-script.txt" \
-  --frames 700 --screenshot "$OUT/bridge-play.png" >"$OUT/bridge-play.log" 2>&1
+  --frames 300 --screenshot "$OUT/bridge-play.png" >"$OUT/bridge-play.log" 2>&1
 grep -q "trying a level of the editor" "$OUT/bridge-play.log" ||
   { echo "shots-editor: P did not play the bridge level"; exit 1; }
 echo "shots-editor: $OUT (editor.png, help.png, play.png, level/, bridge-editor.png, bridge-play.png, bridge/)"

@@ -161,7 +161,8 @@ TEST(CarveTest, TheEditorSavesItsCarvedBoardAndOpensTheLevelOnTheSamePixels) {
     // so a fresh carve would differ) and P plays on it, mirrored as the level says.
     Carve_Picture marked{png.w, png.h, png.pixels};
     marked.argb[0] = 0xff123456u;
-    ASSERT_TRUE(Gfx_WritePng(Editor_Level_Dir("Carved") + "/board.png", marked.argb.data(), 800, 600));
+    ASSERT_TRUE(Gfx_EncodePng(marked.argb.data(), 800, 600, bytes, png.comment));
+    ASSERT_TRUE(Paths_WriteAtomic(Editor_Level_Dir("Carved") + "/board.png", bytes.data(), bytes.size()));
     std::string message;
     ASSERT_TRUE(Editor_Screen_Open("Carved", message)) << message;
     h.Run(2);
@@ -175,8 +176,9 @@ TEST(CarveTest, TheEditorSavesItsCarvedBoardAndOpensTheLevelOnTheSamePixels) {
     Trial_Cancel();
 }
 
-// A board.png the game can't use is never shown: the level opens on a fresh carve of its
-// tracks and the log says which file and why.
+// A board.png the game can't use (missing, damaged, of another size, or carved from tracks the
+// level no longer has) is never shown: the level opens on a fresh carve of its tracks and the
+// log says which file and why.
 TEST(CarveTest, AMissingOrDamagedBoardPictureIsCarvedAfreshWithALogLine) {
     Harness h;
     ASSERT_TRUE(h.booted);
@@ -184,9 +186,11 @@ TEST(CarveTest, AMissingOrDamagedBoardPictureIsCarvedAfreshWithALogLine) {
     std::string message;
     ASSERT_TRUE(Editor_Save(made->level, "Damaged", message)) << message;
     Carve_Picture carved = Carved(made->level), small{4, 3, std::vector<uint32_t>(12, 0xff336699u)};
-    std::vector<uint8_t> good, tiny;
+    std::vector<uint8_t> good, tiny, other;
     ASSERT_TRUE(Gfx_EncodePng(carved.argb.data(), carved.w, carved.h, good));
     ASSERT_TRUE(Gfx_EncodePng(small.argb.data(), small.w, small.h, tiny));
+    ASSERT_TRUE(
+        Gfx_EncodePng(carved.argb.data(), carved.w, carved.h, other, "carved from tracks 0123456789abcdef"));
     const struct {
         std::string bytes; // "" : no file
         const char* why;
@@ -195,6 +199,7 @@ TEST(CarveTest, AMissingOrDamagedBoardPictureIsCarvedAfreshWithALogLine) {
         {"not a picture at all", "damaged"},
         {std::string(good.begin(), good.begin() + good.size() / 2), "damaged"},
         {std::string(tiny.begin(), tiny.end()), "4 x 3 pixels"},
+        {std::string(other.begin(), other.end()), "carved from other tracks"},
     };
     std::string file = Editor_Level_Dir("Damaged") + "/board.png";
     for (const auto& c : cases) {
