@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -93,7 +92,8 @@ void Draw_Tracks(cairo_t* cr, const std::vector<Carve_Line>& lines, const Carve_
 
 // The ground of the last board carved, kept because it costs most of a carve and does not
 // depend on the tracks: carving again while the tracks are edited only draws the grooves.
-// Every carve starts from these bytes, whether it painted them just now or not.
+// Every carve starts from a copy of a painted ground's bytes, whether it painted them just now
+// or not. The generator carves on two threads: the painting itself runs outside the lock.
 struct Ground_Cache {
     std::mutex lock;
     int pack = -1, board = 0;
@@ -102,19 +102,24 @@ struct Ground_Cache {
 Ground_Cache g_ground;
 
 void Ground(Carve_Canvas& c, int pack, int board) {
-    std::lock_guard<std::mutex> hold(g_ground.lock);
     size_t size = static_cast<size_t>(cairo_image_surface_get_stride(c.surface)) * c.h;
-    if (g_ground.pack != pack || g_ground.board != board || g_ground.bytes.size() != size) {
+    cairo_surface_flush(c.surface);
+    unsigned char* to = cairo_image_surface_get_data(c.surface);
+    std::unique_lock<std::mutex> hold(g_ground.lock);
+    bool kept = g_ground.pack == pack && g_ground.board == board && g_ground.bytes.size() == size;
+    if (kept) std::memcpy(to, g_ground.bytes.data(), size);
+    hold.unlock();
+    if (!kept) {
         Carve_Canvas fresh(c.w, c.h);
         Carve_Rng rng(Manifest_BoardBgName(pack, board));
         Carve_PaintGround(fresh, pack, board, rng);
         cairo_surface_flush(fresh.surface);
-        const unsigned char* data = cairo_image_surface_get_data(fresh.surface);
-        g_ground.bytes.assign(data, data + size);
+        const unsigned char* painted = cairo_image_surface_get_data(fresh.surface);
+        std::memcpy(to, painted, size);
+        hold.lock();
+        g_ground.bytes.assign(painted, painted + size);
         g_ground.pack = pack, g_ground.board = board;
     }
-    cairo_surface_flush(c.surface);
-    std::memcpy(cairo_image_surface_get_data(c.surface), g_ground.bytes.data(), size);
     cairo_surface_mark_dirty(c.surface);
 }
 
