@@ -21,3 +21,5 @@ int Bench_GlStart(int, int);
 int Bench_GlCompare();
 // Effects and weather: the heaviest scene of play on each renderer, simulation and submission costs.
 int Bench_Fx();
+// Board carving: a four-track board with its ground painted and kept, an element image, its PNG.
+int Bench_Carve();

@@ -15,6 +15,7 @@ const Bench_Entry kBenchmarks[] = {
     {"chain", Bench_Chain},
     {"fx", Bench_Fx},
     {"gl-compare", Bench_GlCompare},
+    {"carve", Bench_Carve},
 };
 
 // Benchmarks that take up to two numbers after their name (0 when left out).

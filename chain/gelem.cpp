@@ -22,11 +22,16 @@ std::string GElem_Image_Name(const char* pack_folder, int board_id, int img_id_f
            Two_Digits(img_id_file) + ".png";
 }
 
-void Path::GElem_Load_Images(int mirror, int board_id, const char* pack_folder) {
+void Path::GElem_Load_Images(int mirror, int board_id, const char* pack_folder, GElem_Image_Fn own) {
     for (int i = 0; i < GElems_Count; ++i) {
         GElem& e = GElems[i];
-        std::string name = GElem_Image_Name(pack_folder, board_id, e.img_id_file);
-        e.img = Chain_Hooks.Load_Elem_Image ? Chain_Hooks.Load_Elem_Image(Asset_Path(name), mirror) : nullptr;
+        if (own) {
+            e.img = own(e.img_id_file, mirror);
+        } else {
+            std::string name = GElem_Image_Name(pack_folder, board_id, e.img_id_file);
+            e.img =
+                Chain_Hooks.Load_Elem_Image ? Chain_Hooks.Load_Elem_Image(Asset_Path(name), mirror) : nullptr;
+        }
         if (!e.img) continue;
         e.Insert_ZList_First();
         if (mirror & MIRROR_X) e.x = 800 - e.x - e.img->width;

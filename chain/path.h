@@ -27,6 +27,10 @@ struct Burst {
     bool operator==(const Burst&) const = default;
 };
 
+// Makes a new image for element image number img_id_file (IMG_FILE), flipped by the mirror
+// bits; null when there is none.
+using GElem_Image_Fn = TImage* (*)(int img_id_file, int mirror);
+
 // A decorative board image drawn in a track's layer.
 struct GElem : GObj {
     int x = 0, y = 0;      // top-left corner
@@ -81,7 +85,9 @@ struct Path {
     void GElem_Add(int x, int y, int z, int img_id_file);
     void Burst_Set_Crt(int i); // makes wave i current with all its pearls pending
     bool Samples_Compute();    // samples every segment; false (and a log line) past the memory cap
-    void GElem_Load_Images(int mirror, int board_id, const char* pack_folder);
+    // Loads the element images of the board's files, or takes them from `own` when a level
+    // brings its own art (a new image per element, flipped by the mirror bits).
+    void GElem_Load_Images(int mirror, int board_id, const char* pack_folder, GElem_Image_Fn own = nullptr);
     // Frees the element images this track loaded (every slot, so none is left behind when a
     // later level loads fewer elements into it).
     void GElem_Free_Images();

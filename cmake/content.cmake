@@ -3,7 +3,6 @@
 # level files), plus an .incbin assembly file and a registration table for it; those two
 # become the orbivale_embedded library. The generator reruns only when its own sources, the
 # manifest or the files under content/data change.
-pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_package(Threads REQUIRED)
 
 set(ORBIVALE_CONTENT_OUT ${CMAKE_BINARY_DIR}/content_out)
@@ -13,13 +12,14 @@ set(EMBED_CPP ${CMAKE_BINARY_DIR}/content_embed.cpp)
 
 # In the sanitizer build the generator is instrumented too; it is a short-lived build tool
 # whose cairo patterns die with the process, so leak reports do not fail the build there.
-# The generator links only the floors it reads with: the ground (paths, log, text) and the
-# content readers (manifest, catalogue, numbers), with the engine's sound file names.
+# The generator links only the floors it reads and draws with: the ground (paths, log, text),
+# the content readers (manifest, catalogue, numbers, path files), with the engine's sound file
+# names, and the board carving.
 file(GLOB CONTENTGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/contentgen/*.cpp)
 add_executable(orbivale_contentgen ${CONTENTGEN_SOURCES})
 target_include_directories(orbivale_contentgen PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(orbivale_contentgen PRIVATE ${ORBIVALE_WARNINGS})
-target_link_libraries(orbivale_contentgen PRIVATE orbivale_content PkgConfig::CAIRO PkgConfig::FREETYPE PNG::PNG JPEG::JPEG PkgConfig::VORBIS Threads::Threads m)
+target_link_libraries(orbivale_contentgen PRIVATE orbivale_carve PkgConfig::FREETYPE PNG::PNG JPEG::JPEG PkgConfig::VORBIS Threads::Threads m)
 
 file(GLOB_RECURSE CONTENT_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/data/*)
 set(CONTENT_FONTS /usr/share/fonts/truetype/cardo/Cardob101.ttf

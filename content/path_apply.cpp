@@ -47,7 +47,7 @@ int Path_File_Apply(const PathFile_Data& data, const std::string& name, const Pa
             Paths_Drop_Last();
             continue;
         }
-        p->GElem_Load_Images(ctx.mirror, ctx.board_id, ctx.pack_folder.c_str());
+        p->GElem_Load_Images(ctx.mirror, ctx.board_id, ctx.pack_folder.c_str(), ctx.elem_image);
         p->pt_end_zone = PathFile_End_Zone(t);
         p->alarm_pt = PathFile_Alarm(t);
         ++added;

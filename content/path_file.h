@@ -14,6 +14,8 @@ struct Path_File_Context {
     int mirror = 0;          // bits: 2 mirror left-right, 1 mirror top-bottom
     int board_id = 0;        // BOARD= of the level
     std::string pack_folder; // "Neutral", "Water", ...
+    // A level with its own board art makes its element images; null: the board's image files.
+    GElem_Image_Fn elem_image = nullptr;
 };
 
 // One token of the text: [start, start + len); len 0 when there is none left.

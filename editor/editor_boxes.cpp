@@ -37,6 +37,7 @@ bool Open_Chosen(Editor_Ui& ui) {
         return false;
     }
     Editor_Start(*ui.session, *level);
+    Editor_Art_Open(ui.art, ui.session->level, Editor_Level_Dir(name), "levels/" + name);
     ui.name = name;
     ui.track = 0, ui.point = -1;
     Editor_Say(message.empty() ? "Opened \"" + name + "\"." : message);

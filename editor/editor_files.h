@@ -1,9 +1,11 @@
 // The player's own levels on disk: a folder "levels/<name>/" of the save folder holding
-// "level.txt" and "path.txt" in the game's formats, each written atomically. Names are
-// cleaned for the file system; reading goes through the game's readers (Editor_Read_Texts).
+// "level.txt" and "path.txt" in the game's formats and the board picture carved from them,
+// "board.png", each written atomically. Names are cleaned for the file system; reading goes
+// through the game's readers (Editor_Read_Texts).
 #pragma once
 #include <string>
 #include <vector>
+#include "carve/carve_board.h"
 #include "editor/editor_level.h"
 
 constexpr int EDITOR_NAME_MAX = 40; // characters in a level's name
@@ -12,10 +14,19 @@ constexpr int EDITOR_NAME_MAX = 40; // characters in a level's name
 // words; everything else (dots, slashes, control and non-ASCII characters) left out; at
 // most EDITOR_NAME_MAX characters; "level" when nothing is left.
 std::string Editor_CleanName(const std::string& name);
-// Saves level as the user level Editor_CleanName(name), replacing one of that name. False
-// with message (why it can't be played, or which file can't be written) and nothing written
-// when Editor_Check refuses the level.
-bool Editor_Save(const Editor_Level& level, const std::string& name, std::string& message);
+// The folder of the user level name (a cleaned name) on disk.
+std::string Editor_Level_Dir(const std::string& name);
+// Saves level as the user level Editor_CleanName(name), replacing one of that name: its two
+// texts and `board`, the level's carved board picture (carved here when null). False with
+// message (why it can't be played, or which file can't be written) and nothing written when
+// Editor_Check refuses the level.
+bool Editor_Save(const Editor_Level& level, const std::string& name, std::string& message,
+                 const Carve_Picture* board = nullptr);
+// The board picture a level folder (dir) was saved with, carved from the tracks whose
+// Carve_Key is `key`. False, with a log line naming the file as shown/board.png, when it is
+// missing, damaged, not of a board's size or carved from other tracks (a path.txt edited
+// since).
+bool Editor_Read_Board(const std::string& dir, const std::string& shown, uint64_t key, Carve_Picture& out);
 // The two texts of a level folder on disk (dir), each at most 4 MiB. False with message naming
 // the file as shown/<file> when one is missing, unreadable or too large.
 struct Editor_Folder_Texts {

@@ -124,7 +124,7 @@ bool Point_Keys(Editor_Ui& ui) {
 
 void Save(Editor_Ui& ui) {
     std::string message;
-    if (Editor_Save(ui.session->level, ui.name, message))
+    if (Editor_Save(ui.session->level, ui.name, message, Editor_Art_Board(ui.art, ui.session->level)))
         Editor_Say("Saved as levels/" + Editor_CleanName(ui.name) + "/.");
     else
         Editor_Say("Not saved: " + message);

@@ -10,6 +10,7 @@
 #include "chain/piece.h"
 #include "content/level_catalogue.h"
 #include "content/path_file.h"
+#include "editor/editor_art.h"
 #include "editor/editor_level.h"
 
 namespace {
@@ -50,6 +51,7 @@ void Editor_Preview_Start(const Editor_Level& level) {
     Path_File_Context ctx;
     ctx.board_id = s.board;
     ctx.pack_folder = PackNames[s.pack >= 0 && s.pack < PACKS_COUNT ? s.pack : 0];
+    ctx.elem_image = Editor_Elem_Image;
     Path_File_Apply(level.paths, "the edited level", ctx);
 }
 

@@ -38,7 +38,11 @@ std::string Base_Name(std::string dir) {
     return slash == std::string::npos ? dir : dir.substr(slash + 1);
 }
 
-bool Load_Source(const std::string& source, Editor_Level& level, std::string& name, std::string& message) {
+// Loads the level to edit; `folder` is the level folder it came from (empty for a new or
+// shipped level).
+bool Load_Source(const std::string& source, Editor_Level& level, std::string& name, std::string& folder,
+                 std::string& message) {
+    folder.clear();
     if (source.empty()) {
         Editor_New_Level(level, 0, 1);
         name = "my level";
@@ -49,13 +53,16 @@ bool Load_Source(const std::string& source, Editor_Level& level, std::string& na
         return source.size() < 5 && Editor_From_Shipped(std::stoi(source), level, message);
     }
     name = Editor_CleanName(Base_Name(source));
+    folder = Is_Folder(source) ? source : Editor_Level_Dir(source);
     if (Is_Folder(source)) return Editor_Open_Folder(source, source, level, message);
     return Editor_Open(source, level, message);
 }
 
-// Lengths, the playability check and the preview after the level changed.
+// Lengths, the playability check, the board art and the preview after the level changed. The
+// art is carved again only here, so a drag keeps the picture it started on until it ends.
 void Refresh(Editor_Ui& ui) {
     const Editor_Level& level = ui.session->level;
+    Editor_Art_Update(ui.art, level);
     for (int i = 0; i < PATHS_MAX; ++i)
         ui.length[i] = i < level.paths.count ? Editor_Track_Length(level.paths.tracks[i]) : 0;
     ui.check.clear();
@@ -93,7 +100,8 @@ bool Play(Editor_Ui& ui) {
     std::string level_text, path_text;
     Editor_Write_Texts(level, level_text, path_text);
     int pack = level.settings.pack;
-    Trial_Start(level_text, path_text, pack >= 0 && pack < PACKS_COUNT ? pack : 0);
+    Editor_Art_Update(ui.art, level);
+    Trial_Start(level_text, path_text, pack >= 0 && pack < PACKS_COUNT ? pack : 0, ui.art.art);
     return true;
 }
 
@@ -164,12 +172,15 @@ bool Editor_Screen_Open(const std::string& source, std::string& message) {
     if (!ui.session) ui.session = std::make_unique<Editor_Session>();
     auto level = std::make_unique<Editor_Level>();
     message.clear();
-    bool ok = Load_Source(source, *level, ui.name, message);
+    std::string folder;
+    bool ok = Load_Source(source, *level, ui.name, folder, message);
     if (!ok) {
         Editor_New_Level(*level, 0, 1);
         ui.name = "my level";
     }
     Editor_Start(*ui.session, *level);
+    if (ok && !folder.empty())
+        Editor_Art_Open(ui.art, ui.session->level, folder, Is_Folder(source) ? source : "levels/" + source);
     ui.track = 0;
     ui.point = -1;
     ui.drag = Editor_Grab();

@@ -4,10 +4,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "editor/editor_art.h"
 #include "editor/editor_history.h"
 #include "editor/editor_rating.h"
-
-struct TImage;
 
 enum Editor_Grab_Kind { EDITOR_GRAB_NONE, EDITOR_GRAB_POINT, EDITOR_GRAB_HANDLE, EDITOR_GRAB_GUN };
 
@@ -44,8 +43,7 @@ struct Editor_Ui {
     bool new_level = false;                  // the list asked for a new empty level
     bool preview_paused = false;             // the pearls stand still
     Editor_Rating rating;                    // the built-in players' rating of the level
-    TImage* board = nullptr;                 // the board picture drawn under the tracks
-    int board_pack = -1, board_id = -1;      // which board that picture is
+    Editor_Art art;                          // the board art drawn under the tracks
 };
 
 Editor_Ui& Editor_Ui_Get();

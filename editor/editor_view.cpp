@@ -3,12 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include "chain/piece.h"
-#include "content/level_catalogue.h"
 #include "editor/editor_ui.h"
 #include "engine/fonts.h"
 #include "engine/gfx.h"
-#include "play/level_run.h"
-#include "shell/resource.h"
 
 namespace {
 constexpr int kCurveSteps = 24;  // lines per drawn segment
@@ -148,30 +145,16 @@ void Editor_Curve_At(const PathFile_Track& t, int seg, float u, float& x, float&
     y = k0 * a.y + k1 * a.bz2_y + k2 * b.bz1_y + k3 * b.y;
 }
 
-void Editor_View_Board(Editor_Ui& ui) {
-    const LevelFile_Data& s = ui.session->level.settings;
-    int pack = s.pack >= 0 && s.pack < PACKS_COUNT ? s.pack : 0;
-    if (ui.board_pack != pack || ui.board_id != s.board) {
-        if (ui.board) Gfx_FreeImage(ui.board);
-        ui.board = Gfx_LoadImage(Asset_Path(Board_ImageName(pack, s.board)));
-        ui.board_pack = pack;
-        ui.board_id = s.board;
-    }
+void Editor_View_Board(const Editor_Ui& ui) {
     Gfx_SetBlend(BLEND_SOLID);
     Gfx_SetColor(255, 255, 255);
-    if (ui.board)
-        Gfx_DrawImage(ui.board, 0, 0, 0);
+    if (ui.art.board)
+        Gfx_DrawImage(ui.art.board, 0, 0, 0);
     else {
         Gfx_SetColor(40, 52, 44);
         Gfx_DrawRect(0, 0, 800, 600);
     }
-    // The backdrop is dimmed so that the edited tracks stand out over the grooves it has.
     Gfx_SetBlend(BLEND_ALPHA);
-    Gfx_SetColor(6, 10, 20);
-    Gfx_SetAlpha(0.35f);
-    Gfx_DrawRect(0, 0, 800, 600);
-    Gfx_SetAlpha(1);
-    Gfx_SetColor(255, 255, 255);
 }
 
 void Editor_View_Tracks(const Editor_Ui& ui) {

@@ -5,8 +5,9 @@
 
 struct Editor_Ui;
 
-// Draws everything but the preview's pearls, which go between the board and the tracks.
-void Editor_View_Board(Editor_Ui& ui);
+// Draws everything but the preview's pearls, which go between the board and the tracks. The
+// board is the level's carved art (editor/editor_art.h).
+void Editor_View_Board(const Editor_Ui& ui);
 void Editor_View_Tracks(const Editor_Ui& ui);
 void Editor_View_Panel(const Editor_Ui& ui);
 // The rating panel: running, or each player's wins, mean time to win and the losses.

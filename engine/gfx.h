@@ -107,7 +107,8 @@ float Anim_Wrap(float value, int count, float speed);
 bool Gfx_ReadScreen(std::vector<uint32_t>& out);
 // Writes ARGB pixels as a PNG file; false (and a log line) on failure.
 bool Gfx_WritePng(const std::string& file, const uint32_t* argb, int w, int h);
-// Encodes ARGB pixels as PNG bytes; false on failure.
-bool Gfx_EncodePng(const uint32_t* argb, int w, int h, std::vector<uint8_t>& out);
+// Encodes ARGB pixels as PNG bytes, with `comment` as the file's "Comment" text when it is not
+// empty; false on failure.
+bool Gfx_EncodePng(const uint32_t* argb, int w, int h, std::vector<uint8_t>& out, const std::string& comment = "");
 // Draw calls of the current (or last presented) frame, 0 without a screen (benchmarks).
 int Gfx_DrawCalls();

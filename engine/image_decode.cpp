@@ -2,6 +2,7 @@
 // to the decoder (setjmp / longjmp) so a broken file fails cleanly. The setjmp functions keep
 // no C++ objects of their own: every buffer belongs to the caller.
 #include "engine/image_decode.h"
+#include <algorithm>
 #include <cctype>
 #include <csetjmp>
 #include <cstdio>
@@ -27,7 +28,20 @@ struct Png_Job {
     std::vector<uint8_t>* rgba; // caller-owned
     std::vector<png_bytep>* rows;
     int w, h;
+    std::string comment;
 };
+
+constexpr size_t kCommentMax = 256; // bytes of a "Comment" text kept
+
+std::string Png_Comment(png_structp png, png_infop info) {
+    png_textp text = nullptr;
+    int count = 0;
+    png_get_text(png, info, &text, &count);
+    for (int i = 0; i < count; ++i)
+        if (text[i].key && std::strcmp(text[i].key, "Comment") == 0 && text[i].text)
+            return std::string(text[i].text, std::min(text[i].text_length, kCommentMax));
+    return "";
+}
 
 void Png_ReadFn(png_structp png, png_bytep out, png_size_t n) {
     auto* job = static_cast<Png_Job*>(png_get_io_ptr(png));
@@ -59,6 +73,7 @@ bool Png_Run(Png_Job* job) {
     png_set_read_fn(png, job, Png_ReadFn);
     png_set_user_limits(png, kImageMaxSide, kImageMaxSide);
     png_read_info(png, info);
+    job->comment = Png_Comment(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     if (!Size_Ok(w, h)) png_error(png, "image size out of range");
     png_set_expand(png);
@@ -83,10 +98,11 @@ bool Png_Run(Png_Job* job) {
 bool Decode_Png(const uint8_t* data, size_t size, const std::string& name, Decoded_Image& out) {
     std::vector<uint8_t> rgba;
     std::vector<png_bytep> rows;
-    Png_Job job{data, size, 0, "out of memory", &rgba, &rows, 0, 0};
+    Png_Job job{data, size, 0, "out of memory", &rgba, &rows, 0, 0, ""};
     if (!Png_Run(&job)) return Image_Fail(name, job.msg);
     out.w = job.w;
     out.h = job.h;
+    out.comment = job.comment;
     out.pixels.resize(size_t(job.w) * job.h);
     for (size_t i = 0; i < out.pixels.size(); ++i) {
         const uint8_t* p = &rgba[i * 4];

@@ -13,6 +13,7 @@ constexpr int kImageMaxSide = 8192;
 struct Decoded_Image {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels; // w * h ARGB, row by row from the top
+    std::string comment;          // a PNG's "Comment" text before its pixels (at most 256 bytes), else ""
 };
 
 // Decodes data (format recognised by its first bytes; TGA, which has none, by the name's

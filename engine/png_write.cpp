@@ -24,7 +24,7 @@ void Error_Fn(png_structp png, png_const_charp) {
 }
 void Warn_Fn(png_structp, png_const_charp) {}
 
-bool Encode(Png_Out* out, const uint32_t* argb, int w, int h) {
+bool Encode(Png_Out* out, const uint32_t* argb, int w, int h, const std::string& comment) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Error_Fn, Warn_Fn);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -35,6 +35,14 @@ bool Encode(Png_Out* out, const uint32_t* argb, int w, int h) {
     png_set_write_fn(png, out, Write_Fn, Flush_Fn);
     png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_text text{};
+    if (!comment.empty()) {
+        text.compression = PNG_TEXT_COMPRESSION_NONE;
+        text.key = const_cast<char*>("Comment");
+        text.text = const_cast<char*>(comment.c_str());
+        text.text_length = comment.size();
+        png_set_text(png, info, &text, 1);
+    }
     png_write_info(png, info);
     for (int y = 0; y < h; ++y) {
         uint8_t* r = out->row->data();
@@ -53,12 +61,12 @@ bool Encode(Png_Out* out, const uint32_t* argb, int w, int h) {
 }
 } // namespace
 
-bool Gfx_EncodePng(const uint32_t* argb, int w, int h, std::vector<uint8_t>& out) {
+bool Gfx_EncodePng(const uint32_t* argb, int w, int h, std::vector<uint8_t>& out, const std::string& comment) {
     out.clear();
     if (!argb || w <= 0 || h <= 0) return false;
     std::vector<uint8_t> row(size_t(w) * 4);
     Png_Out sink{&out, &row};
-    return Encode(&sink, argb, w, h);
+    return Encode(&sink, argb, w, h, comment);
 }
 
 bool Gfx_WritePng(const std::string& file, const uint32_t* argb, int w, int h) {

@@ -18,6 +18,7 @@
 #include "play/match.h"
 #include "play/pc_mod_actions.h"
 #include "play/pointer.h"
+#include "play/trial_art.h"
 #include "play/trial_level.h"
 #include "chain/score.h"
 #include "shell/log.h"
@@ -94,6 +95,7 @@ bool Paths_Load() {
     ctx.board_id = BoardId;
     ctx.pack_folder = PackNames[Pack_Of_Level()];
     if (Trial_Active()) {
+        ctx.elem_image = Trial_Elem_Image;
         const auto* bytes = reinterpret_cast<const uint8_t*>(Trial.path_text.data());
         return Path_File_Parse_Text(bytes, Trial.path_text.size(), "path.txt", ctx) > 0 && Paths.count > 0;
     }
@@ -188,8 +190,13 @@ std::string Board_ImageName(int pack_id, int board_id) {
 
 void Board_Load() {
     Board_Free();
-    g_run.board_name = Board_ImageName(Pack_Of_Level(), BoardId);
-    g_run.board = Gfx_LoadImage(Asset_Path(g_run.board_name));
+    if (Trial_Active()) {
+        g_run.board_name.clear();
+        g_run.board = Picture_Image(Trial_Art().board);
+    } else {
+        g_run.board_name = Board_ImageName(Pack_Of_Level(), BoardId);
+        g_run.board = Gfx_LoadImage(Asset_Path(g_run.board_name));
+    }
     if (!g_run.board) return;
     if (BoardMirror & MIRROR_Y) Gfx_FlipImageY(g_run.board);
     if (BoardMirror & MIRROR_X) Gfx_FlipImageX(g_run.board);

@@ -18,7 +18,8 @@ void Level_Leave();
 void Level_MarkComplete();
 // Content name of the board picture of BoardId in pack pack_id.
 std::string Board_ImageName(int pack_id, int board_id);
-// Loads the board picture of the current level, flipped by the mirror bits.
+// Loads the board picture of the current level (a tried level's own carved one), flipped by
+// the mirror bits.
 void Board_Load();
 // Draws the board picture opaque at (0, 0).
 void Board_Draw();

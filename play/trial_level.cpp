@@ -1,5 +1,6 @@
 // Trials: the match globals are kept aside while the level is tried and put back after.
 #include "play/trial_level.h"
+#include "carve/carve_board.h"
 #include "chain/level_state.h"
 #include "engine/screen.h"
 #include "play/match.h"
@@ -25,8 +26,10 @@ void Give_Back(const Match_Loan& m) {
 }
 } // namespace
 
-void Trial_Start(const std::string& level_text, const std::string& path_text, int pack) {
+void Trial_Start(const std::string& level_text, const std::string& path_text, int pack,
+                 std::shared_ptr<const Carve_Art> art) {
     if (!Trial.active) g_loan = Borrow();
+    Trial.art = std::move(art);
     Trial.active = true;
     Trial.level_text = level_text;
     Trial.path_text = path_text;

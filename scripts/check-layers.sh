@@ -16,15 +16,16 @@ declare -A ALLOWED=(
   [touch]="shell engine"
   [chain]="shell engine"
   [content]="shell engine chain"
-  [play]="shell engine touch chain content"
-  [fx]="shell engine chain content play"
-  [gui]="shell engine touch chain content play fx"
-  [bot]="shell engine touch chain content play fx gui"
-  [editor]="shell engine touch chain content play fx gui bot"
-  [app]="shell engine touch chain content play fx gui bot editor"
+  [carve]="shell chain content"
+  [play]="shell engine touch chain content carve"
+  [fx]="shell engine chain content carve play"
+  [gui]="shell engine touch chain content carve play fx"
+  [bot]="shell engine touch chain content carve play fx gui"
+  [editor]="shell engine touch chain content carve play fx gui bot"
+  [app]="shell engine touch chain content carve play fx gui bot editor"
 )
 
-FLOORS=(shell engine touch chain content play fx gui bot editor app)
+FLOORS=(shell engine touch chain content carve play fx gui bot editor app)
 
 # Symbols each floor library leaves undefined that a higher floor's library defines.
 check_symbols() {

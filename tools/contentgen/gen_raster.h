@@ -4,11 +4,16 @@
 #pragma once
 #include <functional>
 #include "tools/contentgen/gen_canvas.h"
+#include "carve/carve_noise.h"
 
-// Smooth value noise in 0..1 at (x, y); `seed` picks an independent field.
-double Gen_Noise(double x, double y, int seed);
+// Smooth value noise in 0..1 at (x, y); `seed` picks an independent field (the boards' noise).
+inline double Gen_Noise(double x, double y, int seed) {
+    return Carve_Noise(x, y, seed);
+}
 // Sum of `octaves` noise layers, each twice as fine and half as strong; 0..1.
-double Gen_Fbm(double x, double y, int octaves, int seed);
+inline double Gen_Fbm(double x, double y, int octaves, int seed) {
+    return Carve_Fbm(x, y, octaves, seed);
+}
 
 // A colour with coverage, composited with Gen_Over.
 struct Gen_Px {

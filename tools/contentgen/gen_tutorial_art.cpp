@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include "tools/contentgen/gen_board_theme.h"
+#include "carve/carve_theme.h"
 #include "tools/contentgen/gen_groups.h"
 #include "tools/contentgen/gen_map.h"
 #include "tools/contentgen/gen_raster.h"
@@ -170,7 +170,7 @@ void Tut_CardFrame(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void Tut_Groove(cairo_t* cr, const Tut_Track& t, int pack) {
-    const Gen_BoardTheme& th = Gen_ThemeOf(pack);
+    const Carve_Theme& th = Carve_ThemeOf(pack);
     auto line = [&](double w, Gen_Rgb c, double a, double dx, double dy) {
         cairo_new_path(cr);
         for (size_t i = 0; i < t.x.size(); i += 2)
@@ -193,7 +193,7 @@ void Tut_Groove(cairo_t* cr, const Tut_Track& t, int pack) {
 }
 
 void Tut_Hole(cairo_t* cr, double x, double y, int pack) {
-    const Gen_BoardTheme& th = Gen_ThemeOf(pack);
+    const Carve_Theme& th = Carve_ThemeOf(pack);
     Gen_Glow(cr, x + 2, y + 3, 22, {0, 0, 0}, 0.6);
     Gen_Ring(cr, x, y, 14, 7, Gen_Mix(th.rim, {0, 0, 0}, 0.5), 1);
     Gen_Ring(cr, x, y, 14, 5, th.rim, 1);

@@ -6,12 +6,14 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <jpeglib.h>
 #include <string>
 #include <vector>
-#include "tools/contentgen/gen_track.h"
+#include "carve/carve_track.h"
 #include "tools/contentgen/gen_write.h"
 #include "content/manifest.h"
+#include "content/path_file.h"
 #include "content/text_int.h"
 #include "shell/paths.h"
 
@@ -91,7 +93,7 @@ int Key(const std::string& text, const char* key, int index) {
     return Text_ToInt(text.c_str() + at, text.size() - at);
 }
 
-void Chain(cairo_t* cr, const std::vector<Gen_TrackSample>& line, size_t count) {
+void Chain(cairo_t* cr, const Carve_Line& line, size_t count) {
     static const char* const files[] = {"00_blue",   "01_green", "02_magenta",
                                         "03_orange", "04_red",   "05_yellow"};
     static const char* const mods[] = {"precision", "reverse",  "bomb", "pause",
@@ -149,8 +151,8 @@ void Pack_Sheet(int pack, const std::string& out_dir) {
     std::string level(bytes.begin(), bytes.end());
     bytes.clear();
     Gen_ReadFile(Paths_ContentFile(Manifest_PathName(pack, 1)), bytes);
-    Gen_BoardTracks tracks;
-    Gen_ParseTracks(std::string(bytes.begin(), bytes.end()), tracks);
+    auto tracks = std::make_unique<PathFile_Data>();
+    Path_File_Read(bytes.data(), bytes.size(), Manifest_PathName(pack, 1), *tracks);
     int board = Key(level, "BOARD=", 0);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 600);
     cairo_t* cr = cairo_create(s);
@@ -158,14 +160,16 @@ void Pack_Sheet(int pack, const std::string& out_dir) {
     cairo_set_source_surface(cr, bg, 0, 0);
     cairo_paint(cr);
     cairo_surface_destroy(bg);
-    for (const auto& line : tracks.lines)
+    for (const auto& line : Carve_TrackLines(*tracks))
         Chain(cr, line, 22);
-    for (const Gen_TrackElem& e : tracks.elems) {
-        cairo_surface_t* el = Load(Manifest_BoardElemName(pack, board, e.img));
-        cairo_set_source_surface(cr, el, e.x, e.y);
-        cairo_paint(cr);
-        cairo_surface_destroy(el);
-    }
+    for (int t = 0; t < tracks->count; ++t)
+        for (int k = 0; k < tracks->tracks[t].elems_count; ++k) {
+            const PathFile_Elem& e = tracks->tracks[t].elems[k];
+            cairo_surface_t* el = Load(Manifest_BoardElemName(pack, board, e.img));
+            cairo_set_source_surface(cr, el, e.x, e.y);
+            cairo_paint(cr);
+            cairo_surface_destroy(el);
+        }
     int gx = Key(level, "GUN_POS=", 0), gy = Key(level, "GUN_POS=", 1);
     Gun(cr, gx ? gx : 400, gy ? gy : 300, 200, 0, pack % 6);
     Draw(cr, "./images/items/item_02.png", 52, 52, 3, 250, 420, 0.8);
