@@ -1,5 +1,6 @@
 // The editor's picture, in screen units.
 #include "editor/editor_view.h"
+#include "editor/shipped_ratings.h"
 #include <cmath>
 #include <cstdio>
 #include "chain/piece.h"
@@ -192,7 +193,7 @@ void Editor_View_Panel(const Editor_Ui& ui) {
 }
 
 void Editor_View_Rating(const Editor_Rating& r) {
-    constexpr float kX = 470, kY = 8, kW = 322, kH = 118;
+    constexpr float kX = 440, kY = 8, kW = 352, kH = 142;
     static const char* const kWho[EDITOR_RATE_PROFILES] = {"Expert", "Casual"};
     Gfx_SetBlend(BLEND_ALPHA);
     Gfx_SetColor(10, 14, 30);
@@ -222,6 +223,8 @@ void Editor_View_Rating(const Editor_Rating& r) {
         Gfx_SetColor(255, 170, 150);
         Gfx_DrawText("Lost: " + std::to_string(hole) + " in the hole, " + std::to_string(cap) + " at the time cap",
                      kX + 10, kY + 84);
+        Gfx_SetColor(160, 220, 255);
+        Gfx_DrawText(Editor_Compare_Text(r), kX + 10, kY + 108);
     }
     Gfx_SetColor(255, 255, 255);
 }
