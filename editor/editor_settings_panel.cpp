@@ -1,7 +1,8 @@
 // The rows of the level settings panel: a table of caption, value and step functions.
 #include "editor/editor_settings_panel.h"
 #include <algorithm>
-#include "chain/level_state.h"
+#include <cstdlib>
+#include "chain/level_values.h"
 #include "editor/editor_settings.h"
 #include "editor/editor_ui.h"
 #include "editor/editor_waves.h"

@@ -3,6 +3,7 @@
 // artefact place where the pointer is.
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include "editor/editor_screen.h"
 #include "editor/editor_settings_panel.h"
 #include "editor/editor_ui.h"
@@ -38,9 +39,11 @@ TEST(EditorSettings, EachRowChangesItsSettingAsOneUndoableStep) {
              return a.paths.tracks[0].bursts[0].pieces_count == b.paths.tracks[0].bursts[0].pieces_count + 5;
          }},
         {kWait, -1000, [](auto&, auto& a) { return a.paths.tracks[0].bursts[0].delay_after == 0; }},
+        {kEarly, 3,
+         [](auto& b, auto& a) { return a.paths.tracks[0].bursts[0].delay_pc == b.paths.tracks[0].bursts[0].delay_pc + 3; }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Editor_Setting_Text(Editor_Ui(), c.row));
+        SCOPED_TRACE("row " + std::to_string(c.row));
         Editor_Ui ui;
         ui.session = Editor_Test_TwoTracks();
         const Editor_Level before = ui.session->level;
