@@ -2,6 +2,7 @@
 #include "editor/editor_boxes.h"
 #include <algorithm>
 #include "editor/editor_files.h"
+#include "editor/editor_settings_panel.h"
 #include "editor/editor_ui.h"
 #include "engine/fonts.h"
 #include "engine/gfx.h"
@@ -108,6 +109,8 @@ bool Editor_Box_Frame(Editor_Ui& ui) {
         ui.box = EDITOR_BOX_NONE;
     else if (ui.box == EDITOR_BOX_OPEN)
         loaded = List_Frame(ui);
+    else if (ui.box == EDITOR_BOX_SETTINGS)
+        loaded = Editor_Settings_Frame(ui);
     else
         Name_Frame(ui);
     // The letters typed into a box are no editing keys once it closes.
@@ -116,6 +119,7 @@ bool Editor_Box_Frame(Editor_Ui& ui) {
 }
 
 void Editor_Box_Draw(const Editor_Ui& ui) {
+    if (ui.box == EDITOR_BOX_SETTINGS) return Editor_Settings_Draw(ui);
     if (ui.box == EDITOR_BOX_NAME) {
         Panel(100);
         Gfx_SetColor(255, 214, 90);

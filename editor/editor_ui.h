@@ -21,7 +21,7 @@ constexpr int EDITOR_MESSAGE_MS = 6000; // how long a message stays in the panel
 
 // A box over the editor that takes the keys: the list of the player's levels to open, or the
 // level's name being typed.
-enum Editor_Box { EDITOR_BOX_NONE, EDITOR_BOX_OPEN, EDITOR_BOX_NAME };
+enum Editor_Box { EDITOR_BOX_NONE, EDITOR_BOX_OPEN, EDITOR_BOX_NAME, EDITOR_BOX_SETTINGS };
 
 struct Editor_Ui {
     std::unique_ptr<Editor_Session> session; // the level and its history
@@ -39,6 +39,8 @@ struct Editor_Ui {
     std::vector<std::string> names;          // the open box's list of the player's levels
     int names_at = 0;                        // the chosen line of that list
     std::string typed;                       // the name box's text
+    int setting = 0;                         // the chosen row of the settings panel
+    int wave = 0;                            // the wave of the selected track the panel shows
     bool play_opened = false;                // the level chosen in the list is played at once
     bool new_level = false;                  // the list asked for a new empty level
     bool preview_paused = false;             // the pearls stand still

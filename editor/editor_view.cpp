@@ -120,6 +120,20 @@ void Draw_Gun(const Editor_Ui& ui) {
     Gfx_DrawLine(float(s.gun_x), float(s.gun_y - 12), float(s.gun_x), float(s.gun_y + 12));
 }
 
+// The places where artefacts may show up: a gold diamond each.
+void Draw_Artefacts(const Editor_Ui& ui) {
+    const LevelFile_Data& s = ui.session->level.settings;
+    for (int i = 0; i < s.art_count; ++i) {
+        float x = float(s.art[i].x), y = float(s.art[i].y);
+        Gfx_SetColor(255, 214, 90);
+        Gfx_DrawLine(x - 9, y, x, y - 9);
+        Gfx_DrawLine(x, y - 9, x + 9, y);
+        Gfx_DrawLine(x + 9, y, x, y + 9);
+        Gfx_DrawLine(x, y + 9, x - 9, y);
+        Gfx_DrawText("artefact", x + 12, y - 10);
+    }
+}
+
 std::string Track_Line(const Editor_Ui& ui) {
     const PathFile_Data& paths = ui.session->level.paths;
     if (paths.count == 0) return "No track yet: click the board to lay the first point.";
@@ -165,6 +179,7 @@ void Editor_View_Tracks(const Editor_Ui& ui) {
         if (i != ui.track) Draw_Track(ui, i);
     if (ui.track < paths.count) Draw_Track(ui, ui.track);
     Draw_Gun(ui);
+    Draw_Artefacts(ui);
     Gfx_SetColor(255, 255, 255);
 }
 
@@ -243,6 +258,8 @@ void Editor_View_Help() {
         "+ / -: the speed from the selected point on",
         "E: end zone here    A: alarm here (again: default)",
         "B: next backdrop    Space: pause the pearls",
+        "L: level settings (mirroring, colours, goal, power-ups, waves)",
+        "T: an artefact place here    Shift+T: remove it",
         "R: rate it (the built-in players try it in the background)",
         "P: play the level    Ctrl+S: save    F2: its name",
         "Ctrl+O: open one of your levels",
@@ -252,14 +269,14 @@ void Editor_View_Help() {
     Gfx_SetBlend(BLEND_ALPHA);
     Gfx_SetColor(8, 12, 28);
     Gfx_SetAlpha(0.88f);
-    Gfx_DrawRect(120, 70, 560, 430);
+    Gfx_DrawRect(120, 40, 560, 505);
     Gfx_SetAlpha(1);
     Font_Select(kHelpFont);
-    float y = 90;
+    float y = 56;
     for (const char* line : kLines) {
         Gfx_SetColor(line == kLines[0] ? 255 : 235, line == kLines[0] ? 214 : 230, line == kLines[0] ? 90 : 210);
         Gfx_DrawText(line, 145, y);
-        y += 28;
+        y += 25;
     }
     Gfx_SetColor(255, 255, 255);
 }
