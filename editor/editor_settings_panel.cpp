@@ -109,11 +109,13 @@ std::string Waves_Value(const Editor_Ui& ui, int) {
     const PathFile_Track* t = Track(ui);
     return t ? Num(t->bursts_count) + " (track " + Num(ui.track + 1) + ")" : "no track";
 }
-// More waves copy the last; fewer drop the last, down to one.
+// More waves copy the last; fewer drop the last, down to one. Several at once (Shift) are
+// one step of the history, as a drag is.
 bool Waves_Step(Editor_Ui& ui, int, int steps) {
     const PathFile_Track* t = Track(ui);
     if (!t) return false;
     bool changed = false;
+    Editor_Drag_Begin(S(ui));
     for (int i = 0; i < std::abs(steps); ++i) {
         int n = t->bursts_count;
         if (steps > 0 && n > 0)
@@ -121,6 +123,7 @@ bool Waves_Step(Editor_Ui& ui, int, int steps) {
         else if (steps < 0 && n > 1)
             changed |= Editor_Delete_Wave(S(ui), ui.track, n - 1);
     }
+    Editor_Drag_End(S(ui));
     return changed;
 }
 
@@ -210,7 +213,7 @@ bool Editor_Settings_Frame(Editor_Ui& ui) {
 }
 
 void Editor_Settings_Draw(const Editor_Ui& ui) {
-    constexpr float kX = 230, kY = 20, kW = 340, kLineH = 24;
+    constexpr float kX = 230, kY = 16, kW = 340, kLineH = 22;
     Gfx_SetBlend(BLEND_ALPHA);
     Gfx_SetColor(8, 12, 28);
     Gfx_SetAlpha(0.9f);

@@ -258,7 +258,7 @@ void Editor_View_Help() {
         "+ / -: the speed from the selected point on",
         "E: end zone here    A: alarm here (again: default)",
         "B: next backdrop    Space: pause the pearls",
-        "L: level settings (mirroring, colours, goal, power-ups, waves)",
+        "L: level settings (colours, goal, power-ups, waves)",
         "T: an artefact place here    Shift+T: remove it",
         "R: rate it (the built-in players try it in the background)",
         "P: play the level    Ctrl+S: save    F2: its name",

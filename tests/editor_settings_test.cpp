@@ -54,7 +54,9 @@ TEST(EditorSettings, EachRowChangesItsSettingAsOneUndoableStep) {
     }
     Editor_Ui ui;
     ui.session = Editor_Test_TwoTracks();
-    EXPECT_FALSE(Editor_Setting_Step(ui, kColours, 10)) << "six colours at most";
+    EXPECT_TRUE(Editor_Setting_Step(ui, kColours, 10));
+    EXPECT_EQ(ui.session->level.settings.colors_count, 6);
+    EXPECT_FALSE(Editor_Setting_Step(ui, kColours, 1)) << "six colours at most";
     EXPECT_FALSE(Editor_Setting_Step(ui, kWaveShown, 1)) << "choosing a wave changes nothing";
 }
 
