@@ -102,6 +102,8 @@ TEST(EditorRating, ACopyOfAShippedLevelRatesAsTheCheckerRatesTheLevel) {
 // The rated level is named by the shipped level nearest in figures: a rating with exactly a
 // shipped level's figures names one with those same figures.
 TEST(EditorRating, TheNearestShippedLevelHasTheRatedFigures) {
+    Harness h; // the level catalogue names the level's pack
+    ASSERT_TRUE(h.booted);
     ASSERT_GT(Shipped_Ratings_Count, 100);
     Editor_Rating none;
     EXPECT_EQ(Editor_Nearest_Shipped(none), 0);
