@@ -6,6 +6,7 @@
 #include "editor/editor_files.h"
 #include "editor/editor_settings.h"
 #include "editor/editor_settings_panel.h"
+#include "editor/editor_tools.h"
 #include "editor/editor_tracks.h"
 #include "editor/editor_ui.h"
 #include "engine/input.h"
@@ -140,14 +141,6 @@ bool Ctrl_Keys(Editor_Ui& ui) {
     return false;
 }
 
-// Shift+T: the artefact place nearest the pointer, within reach, is removed.
-bool Remove_Artefact(Editor_Session& s, int x, int y) {
-    const LevelFile_Data& st = s.level.settings;
-    for (int i = 0; i < st.art_count; ++i)
-        if (Near(x, y, st.art[i].x, st.art[i].y, kPickGun)) return Editor_Delete_Artefact(s, i);
-    return false;
-}
-
 // The next backdrop: the boards of the level's pack, then the next pack's.
 bool Next_Board(Editor_Ui& ui) {
     const LevelFile_Data& st = ui.session->level.settings;
@@ -187,7 +180,8 @@ bool Keys(Editor_Ui& ui) {
     }
     if (Key_Hit('B')) return Next_Board(ui);
     if (Key_Hit('L')) Editor_Settings_Open(ui);
-    if (Key_Hit('T')) return Shift() ? Remove_Artefact(s, PtrX, PtrY) : Editor_Add_Artefact(s, PtrX, PtrY) >= 0;
+    if (Key_Hit('T')) return Editor_Tool_Artefact(ui, PtrX, PtrY, Shift());
+    if (Key_Hit('U')) return Editor_Tool_Bridge(ui, PtrX, PtrY, Shift());
     return Point_Keys(ui);
 }
 } // namespace

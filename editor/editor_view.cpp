@@ -260,6 +260,7 @@ void Editor_View_Help() {
         "B: next backdrop    Space: pause the pearls",
         "L: level settings (colours, goal, power-ups, waves)",
         "T: an artefact place here    Shift+T: remove it",
+        "U: a bridge over the track here    Shift+U: remove it",
         "R: rate it (the built-in players try it in the background)",
         "P: play the level    Ctrl+S: save    F2: its name",
         "Ctrl+O: open one of your levels",
@@ -269,14 +270,14 @@ void Editor_View_Help() {
     Gfx_SetBlend(BLEND_ALPHA);
     Gfx_SetColor(8, 12, 28);
     Gfx_SetAlpha(0.88f);
-    Gfx_DrawRect(120, 40, 560, 505);
+    Gfx_DrawRect(120, 40, 560, 500);
     Gfx_SetAlpha(1);
     Font_Select(kHelpFont);
     float y = 56;
     for (const char* line : kLines) {
         Gfx_SetColor(line == kLines[0] ? 255 : 235, line == kLines[0] ? 214 : 230, line == kLines[0] ? 90 : 210);
         Gfx_DrawText(line, 145, y);
-        y += 25;
+        y += 24;
     }
     Gfx_SetColor(255, 255, 255);
 }
