@@ -79,7 +79,7 @@ bool Editor_Tool_Bridge(Editor_Ui& ui, int x, int y, bool remove) {
         Editor_Say("A track holds at most 32 board elements.");
         return false;
     }
-    Editor_Say("A bridge over track " + std::to_string(ui.track + 1) + " (layer " + std::to_string(e.z) +
-               "): raise the points of a track that should pass over it (Page Up).");
+    Editor_Say("Bridge over track " + std::to_string(ui.track + 1) + ", layer " + std::to_string(e.z) +
+               ": Page Up lifts a crossing track over it.");
     return true;
 }
