@@ -1,6 +1,9 @@
 // Background rating through the level checker (--rate-level), one process per player profile.
 #include "editor/editor_rating.h"
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include "editor/editor_check.h"
 #include "editor/editor_level.h"
 #include "editor/editor_texts.h"
@@ -14,6 +17,13 @@ constexpr size_t kOutputLimit = 1 << 16;
 
 std::string Output_Of(const Editor_Rating& r, int p) {
     return r.dir + "/" + kProfile[p] + ".txt";
+}
+
+// ORBIVALE_RATE_WAIT set: a poll waits for the checkers to end, so a scripted headless run
+// (the editor's screenshots) shows the figures on a known frame.
+bool Wait_Asked() {
+    const char* v = std::getenv("ORBIVALE_RATE_WAIT");
+    return v && *v;
 }
 
 bool Write_Level(const std::string& dir, const Editor_Level& level, std::string& message) {
@@ -33,8 +43,9 @@ bool Editor_Rate_Start(Editor_Rating& r, const Editor_Level& level, std::string&
     r.dir = Paths_SaveDir() + "/rating";
     if (!Write_Level(r.dir, level, message)) return false;
     for (int p = 0; p < EDITOR_RATE_PROFILES; ++p) {
-        std::vector<std::string> args = {"", "--check-levels", std::to_string(EDITOR_RATE_SEEDS), "--profile",
-                                         kProfile[p], "--rate-level", r.dir};
+        std::vector<std::string> args = {"",          "--check-levels", std::to_string(EDITOR_RATE_SEEDS),
+                                         "--profile", kProfile[p],      "--rate-level",
+                                         r.dir};
         if (!Paths_ContentDir().empty()) args.insert(args.end(), {"--content-dir", Paths_ContentDir()});
         r.figures[p] = Editor_Rating_Figures();
         r.pid[p] = Process_Start(args, Output_Of(r, p));
@@ -55,7 +66,12 @@ bool Editor_Rate_Poll(Editor_Rating& r) {
     for (int p = 0; p < EDITOR_RATE_PROFILES; ++p) {
         int code = 0;
         if (r.pid[p] < 0) continue;
-        if (Process_Poll(r.pid[p], code) == 0) {
+        int state = Process_Poll(r.pid[p], code);
+        while (state == 0 && Wait_Asked()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            state = Process_Poll(r.pid[p], code);
+        }
+        if (state == 0) {
             left = true;
             continue;
         }

@@ -12,11 +12,11 @@
 
 namespace {
 constexpr int kVkLShift = 160, kVkRShift = 161;
-constexpr int kWinStep = 250;     // points of the win goal per step
-constexpr int kChanceStep = 5;    // per mille of a power-up's chance per step
-constexpr int kDelayStep = 500;   // ms of a wave's wait per step
-constexpr int kPearlsStep = 5;    // pearls of a wave per step
-constexpr int kMinColours = 2;    // fewer colours never make a match of three
+constexpr int kWinStep = 250;   // points of the win goal per step
+constexpr int kChanceStep = 5;  // per mille of a power-up's chance per step
+constexpr int kDelayStep = 500; // ms of a wave's wait per step
+constexpr int kPearlsStep = 5;  // pearls of a wave per step
+constexpr int kMinColours = 2;  // fewer colours never make a match of three
 const char* const kMirrorNames[4] = {"none", "upside down", "left to right", "both ways"};
 
 struct Row {

@@ -208,7 +208,7 @@ void Editor_View_Panel(const Editor_Ui& ui) {
 }
 
 void Editor_View_Rating(const Editor_Rating& r) {
-    constexpr float kX = 440, kY = 8, kW = 352, kH = 142;
+    constexpr float kX = 370, kY = 8, kW = 422, kH = 142;
     static const char* const kWho[EDITOR_RATE_PROFILES] = {"Expert", "Casual"};
     Gfx_SetBlend(BLEND_ALPHA);
     Gfx_SetColor(10, 14, 30);

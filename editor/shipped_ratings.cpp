@@ -5,6 +5,8 @@
 #include "editor/editor_rating.h"
 
 namespace {
+constexpr double kFar = 0.5; // a distance past which no shipped level is alike
+
 double Rate(int won, int tries) {
     return tries > 0 ? static_cast<double>(won) / tries : 0;
 }
@@ -42,7 +44,16 @@ std::string Editor_Compare_Text(const Editor_Rating& r) {
     for (int i = 0; i < Shipped_Ratings_Count; ++i)
         if (Shipped_Ratings[i].level == level) s = &Shipped_Ratings[i];
     int pack = info->pack_id >= 0 && info->pack_id < PACKS_COUNT ? info->pack_id : 0;
-    return "Plays like " + std::string(PackNames[pack]) + " level " + std::to_string(info->pack_index + 1) +
-           " (casual " + std::to_string(s->casual_won) + "/" + std::to_string(s->tries) + ", expert " +
-           std::to_string(s->expert_won) + "/" + std::to_string(s->tries) + ")";
+    std::string name = std::string(PackNames[pack]) + " level " + std::to_string(info->pack_index + 1);
+    const Editor_Rating_Figures& expert = r.figures[EDITOR_RATE_EXPERT];
+    const Editor_Rating_Figures& casual = r.figures[EDITOR_RATE_CASUAL];
+    // Far from even the nearest: the level is beyond the shipped ones, harder or easier.
+    if (Distance(expert, casual, *s) > kFar) {
+        double own = 2 * Rate(casual.won, casual.tries) + Rate(expert.won, expert.tries);
+        double ship = 2 * Rate(s->casual_won, s->tries) + Rate(s->expert_won, s->tries);
+        return std::string(own < ship ? "Harder" : "Easier") + " than every shipped level";
+    }
+    return "Plays like " + name + " (casual " + std::to_string(s->casual_won) + "/" +
+           std::to_string(s->tries) + ", expert " + std::to_string(s->expert_won) + "/" +
+           std::to_string(s->tries) + ")";
 }

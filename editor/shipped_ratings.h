@@ -20,5 +20,6 @@ extern const int Shipped_Ratings_Count;
 // most, then the expert's, then the casual player's time to win. 0 when the rating has no
 // figures of both players or there is no table.
 int Editor_Nearest_Shipped(const Editor_Rating& r);
-// "Plays like Water level 12 (casual 2/4, expert 4/4)" for the nearest shipped level, or "".
+// "Plays like Water level 12 (casual 2/4, expert 4/4)" for the nearest shipped level; "Harder
+// (Easier) than every shipped level" when even that one is far off; "" with no figures.
 std::string Editor_Compare_Text(const Editor_Rating& r);

@@ -3,8 +3,9 @@
 # editor's own pointer and keys (new track, a selected point with its handles, the backdrop,
 # Ctrl+S), and DIR (default /tmp/orbivale_editor) receives the user level folder it saved
 # (level/level.txt, level/path.txt, level/board.png), the editor with the level being edited,
-# its help panel, and the same level being played after P. Then a level of two tracks crossing
-# under a bridge, written by hand (the editor lays no bridges), on its carved board: in the
+# its help panel, the same level being played after P, and the rating panel after R (the
+# built-in players' figures and the shipped level it plays like). Then a level of two tracks
+# crossing under a bridge, written by hand so its layers are exact, on its carved board: in the
 # editor (bridge-editor.png), saved (bridge/), and played (bridge-play.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,6 +57,14 @@ printf '5 key 80\n40 key 13\n' >"$OUT/play-script.txt"
   --frames 360 --screenshot "$OUT/play.png" >"$OUT/play.log" 2>&1
 grep -q "trying a level of the editor" "$OUT/play.log" || { echo "shots-editor: P did not play the level"; exit 1; }
 
+# R: the two built-in players rate it in the background; ORBIVALE_RATE_WAIT has the headless
+# run wait for them, so the panel holds their figures on the frame of the shot.
+printf '5 key 82
+' >"$OUT/rate-script.txt"
+ORBIVALE_RATE_WAIT=1 "$GAME" --headless --seed 1 --save-dir "$save" --editor "$level" \
+  --script "$OUT/rate-script.txt" --frames 30 --screenshot "$OUT/rating.png" >"$OUT/rate.log" 2>&1
+grep -q "The rating is in" "$OUT/rate.log" || { echo "shots-editor: the rating gave no figures"; exit 1; }
+
 # The lower track runs left to right under the bridge (layer 18 between x 200 and 380) and
 # round to its hole at the top left; the upper one comes up from the bottom edge over the
 # bridge to its hole beside the gun.
@@ -99,4 +108,4 @@ cp "$bridge/level.txt" "$bridge/path.txt" "$bridge/board.png" "$OUT/bridge/"
   --frames 300 --screenshot "$OUT/bridge-play.png" >"$OUT/bridge-play.log" 2>&1
 grep -q "trying a level of the editor" "$OUT/bridge-play.log" ||
   { echo "shots-editor: P did not play the bridge level"; exit 1; }
-echo "shots-editor: $OUT (editor.png, help.png, play.png, level/, bridge-editor.png, bridge-play.png, bridge/)"
+echo "shots-editor: $OUT (editor.png, help.png, play.png, rating.png, level/, bridge-editor.png, bridge-play.png, bridge/)"

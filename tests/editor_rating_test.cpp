@@ -125,4 +125,9 @@ TEST(EditorRating, TheNearestShippedLevelHasTheRatedFigures) {
         }
         EXPECT_NE(Editor_Compare_Text(r).find("Plays like "), std::string::npos);
     }
+    // No player wins it: harder than every shipped level (each is won by the expert).
+    Editor_Rating hard;
+    hard.figures[EDITOR_RATE_EXPERT] = {true, 4, 0, 0, 4, 0};
+    hard.figures[EDITOR_RATE_CASUAL] = {true, 4, 0, 0, 4, 0};
+    EXPECT_EQ(Editor_Compare_Text(hard), "Harder than every shipped level");
 }

@@ -15,8 +15,21 @@
 
 namespace {
 // Rows of the panel, as it lists them.
-enum { kMirror, kColours, kWin, kJokerPath, kJokerGun, kCoins, kHammer, kChance0, kWaves = 17, kWaveShown,
-       kPearls, kWait, kEarly };
+enum {
+    kMirror,
+    kColours,
+    kWin,
+    kJokerPath,
+    kJokerGun,
+    kCoins,
+    kHammer,
+    kChance0,
+    kWaves = 17,
+    kWaveShown,
+    kPearls,
+    kWait,
+    kEarly
+};
 } // namespace
 
 TEST(EditorSettings, EachRowChangesItsSettingAsOneUndoableStep) {
@@ -28,19 +41,26 @@ TEST(EditorSettings, EachRowChangesItsSettingAsOneUndoableStep) {
         {kMirror, 1, [](auto& b, auto& a) { return a.settings.mirror == ((b.settings.mirror + 1) & 3); }},
         {kColours, -10, [](auto&, auto& a) { return a.settings.colors_count == 2; }},
         {kWin, 2, [](auto& b, auto& a) { return a.settings.win_points == b.settings.win_points + 500; }},
-        {kJokerGun, 3, [](auto& b, auto& a) { return a.settings.joker_on_gun == b.settings.joker_on_gun + 3; }},
+        {kJokerGun, 3,
+         [](auto& b, auto& a) { return a.settings.joker_on_gun == b.settings.joker_on_gun + 3; }},
         {kHammer, 1, [](auto& b, auto& a) { return a.settings.no_hammer == !b.settings.no_hammer; }},
         {kChance0 + 9, 10,
-         [](auto& b, auto& a) { return a.settings.mod_percent[9] == std::min(1000, b.settings.mod_percent[9] + 50); }},
+         [](auto& b, auto& a) {
+             return a.settings.mod_percent[9] == std::min(1000, b.settings.mod_percent[9] + 50);
+         }},
         {kWaves, 2,
-         [](auto& b, auto& a) { return a.paths.tracks[0].bursts_count == b.paths.tracks[0].bursts_count + 2; }},
+         [](auto& b, auto& a) {
+             return a.paths.tracks[0].bursts_count == b.paths.tracks[0].bursts_count + 2;
+         }},
         {kPearls, 1,
          [](auto& b, auto& a) {
              return a.paths.tracks[0].bursts[0].pieces_count == b.paths.tracks[0].bursts[0].pieces_count + 5;
          }},
         {kWait, -1000, [](auto&, auto& a) { return a.paths.tracks[0].bursts[0].delay_after == 0; }},
         {kEarly, 3,
-         [](auto& b, auto& a) { return a.paths.tracks[0].bursts[0].delay_pc == b.paths.tracks[0].bursts[0].delay_pc + 3; }},
+         [](auto& b, auto& a) {
+             return a.paths.tracks[0].bursts[0].delay_pc == b.paths.tracks[0].bursts[0].delay_pc + 3;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row));
