@@ -1,5 +1,5 @@
-// Golden replays: one short recorded run per pack (a seed, a level and the built-in player's
-// input as a script) with a hash of the game state (pearls, score, gauge, items, timers) at a
+// Golden replays: one short recorded run per pack and one of a level made in the editor (a
+// seed, a level and the built-in player's input as a script) with a hash of the game state (pearls, score, gauge, items, timers) at a
 // few fixed frames. Replaying must give the same hashes; a change of play shows as a changed
 // hash. A deliberate change re-records them: scripts/record-replays.sh (which sets
 // ORBIVALE_RECORD_REPLAYS=1 for this test).
@@ -18,6 +18,9 @@
 #include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "tests/harness.h"
+#include "gui/ingame_frame.h"
+#include "gui/modal.h"
+#include "play/trial_level.h"
 
 namespace {
 constexpr int kFrames = 2400;
@@ -25,10 +28,38 @@ const int kHashFrames[] = {600, 1200, 1800, 2400};
 
 struct Replay_Case {
     const char* pack;
-    int level;
+    int level;                      // shipped level; 0 for a user level
+    const char* user_dir = nullptr; // fixture folder of a user level (level.txt, path.txt)
 };
-// One level of each pack, away from the first levels and their tutorial hints.
-const Replay_Case kCases[] = {{"neutral", 11}, {"water", 27}, {"ice", 58}, {"fire", 89}, {"precious", 119}};
+// One level of each pack, away from the first levels and their tutorial hints, and a user
+// level saved by the editor (its two-track level of scripts/shots-editor.sh), played as the
+// editor's P plays it.
+const Replay_Case kCases[] = {{"neutral", 11},  {"water", 27},    {"ice", 58},
+                              {"fire", 89},     {"precious", 119}, {"user", 0, "user_level"}};
+
+uint32_t Seed_Of(const Replay_Case& c) {
+    return c.level > 0 ? static_cast<uint32_t>(c.level) : 7u;
+}
+
+std::string Slurp(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The shipped level, or the user level as a trial on its own board.
+void Start(Harness& h, const Replay_Case& c) {
+    if (!c.user_dir) return h.StartLevel(c.level);
+    std::string dir = std::string(ORBIVALE_FIXTURES) + "/" + c.user_dir;
+    std::string level = Slurp(dir + "/level.txt"), path = Slurp(dir + "/path.txt");
+    size_t at = level.find("PACK=");
+    int pack = at == std::string::npos ? 0 : std::atoi(level.c_str() + at + 5);
+    Modal_Reset(); // a first run's welcome box
+    InGame_Load();
+    InGame_Register();
+    Trial_Start(level, path, pack);
+}
 
 // FNV-1a over the state's numbers; floats by their bits.
 struct State_Hash {
@@ -72,7 +103,10 @@ uint32_t Game_State_Hash() {
 
 std::string Replay_File(const Replay_Case& c) {
     char name[64];
-    std::snprintf(name, sizeof name, "/replays/level_%03d.txt", c.level);
+    if (c.user_dir)
+        std::snprintf(name, sizeof name, "/replays/%s.txt", c.user_dir);
+    else
+        std::snprintf(name, sizeof name, "/replays/level_%03d.txt", c.level);
     return std::string(ORBIVALE_FIXTURES) + name;
 }
 
@@ -80,12 +114,12 @@ std::string Replay_File(const Replay_Case& c) {
 // platform's frames, as --script reads it.
 std::string Record(const Replay_Case& c) {
     std::string script;
-    Harness h(static_cast<uint32_t>(c.level), "", 16, "", false);
+    Harness h(Seed_Of(c), "", 16, "", false);
     EXPECT_TRUE(h.booted);
-    h.StartLevel(c.level);
+    Start(h, c);
     int offset = Harness_FramesPresented() - FrameCounter;
     Autoplay_Config cfg;
-    cfg.seed = static_cast<uint32_t>(c.level);
+    cfg.seed = Seed_Of(c);
     Autoplay_SetRecorder(&script);
     Autoplay_Start(cfg);
     for (int i = 0; i < kFrames; ++i) {
@@ -100,9 +134,9 @@ std::string Record(const Replay_Case& c) {
 // Plays the script on the level and hashes the state at each of kHashFrames.
 std::vector<uint32_t> Replay(const Replay_Case& c, const std::string& script) {
     std::vector<uint32_t> hashes;
-    Harness h(static_cast<uint32_t>(c.level), script, 16, "", false);
+    Harness h(Seed_Of(c), script, 16, "", false);
     EXPECT_TRUE(h.booted);
-    h.StartLevel(c.level);
+    Start(h, c);
     int done = 0;
     for (int at : kHashFrames) {
         h.Run(at - done);
@@ -132,7 +166,7 @@ TEST_P(Replays, ReplayGivesTheRecordedStateHashes) {
         std::string script = Record(c);
         std::vector<uint32_t> hashes = Replay(c, script);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << "# Golden replay of level " << c.level << " (" << c.pack << "), seed " << c.level << ", "
+        out << "# Golden replay of level " << c.level << " (" << c.pack << "), seed " << Seed_Of(c) << ", "
             << kFrames
             << " frames: the built-in player's input.\n# Re-record with scripts/record-replays.sh.\n";
         for (size_t i = 0; i < hashes.size(); ++i)
