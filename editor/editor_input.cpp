@@ -4,6 +4,7 @@
 #include "content/manifest.h"
 #include "editor/editor_boxes.h"
 #include "editor/editor_files.h"
+#include "editor/editor_preview.h"
 #include "editor/editor_settings.h"
 #include "editor/editor_settings_panel.h"
 #include "editor/editor_tools.h"
@@ -17,7 +18,7 @@ constexpr int kPickPoint = 9;  // how near the pointer must be to a point, units
 constexpr int kPickHandle = 7; // ... to a handle
 constexpr int kPickGun = 30;   // ... to the gun's centre
 constexpr int kSpeedStep = 5;  // + / - change the speed by this much
-constexpr int kVkPageUp = 33, kVkPageDown = 34, kVkLAlt = 164, kVkRAlt = 165;
+constexpr int kVkPageUp = 33, kVkPageDown = 34, kVkHome = 36, kVkLAlt = 164, kVkRAlt = 165;
 
 bool Near(int x, int y, int px, int py, int r) {
     return (x - px) * (x - px) + (y - py) * (y - py) <= r * r;
@@ -161,6 +162,7 @@ bool Keys(Editor_Ui& ui) {
     if (Key_Hit(VK_F1)) ui.help = !ui.help;
     if (Key_Hit(VK_F2)) Editor_Box_Name(ui);
     if (Key_Hit(VK_SPACE)) ui.preview_paused = !ui.preview_paused;
+    if (Key_Hit(kVkHome)) Editor_Preview_Start(s.level); // the pearls roll in again from the start
     if (Key_Hit('R')) {
         std::string message;
         if (!Editor_Rate_Start(ui.rating, ui.session->level, message)) Editor_Say("Can't rate it: " + message);

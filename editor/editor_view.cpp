@@ -257,7 +257,7 @@ void Editor_View_Help() {
         "Page Up / Page Down: the point's draw layer",
         "+ / -: the speed from the selected point on",
         "E: end zone here    A: alarm here (again: default)",
-        "B: next backdrop    Space: pause the pearls",
+        "B: backdrop    Space: pause the pearls    Home: again",
         "L: level settings (colours, goal, power-ups, waves)",
         "T: an artefact place here    Shift+T: remove it",
         "U: a bridge over the track here    Shift+U: remove it",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include "chain/piece.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_settings_panel.h"
 #include "editor/editor_ui.h"
@@ -150,4 +151,19 @@ TEST(EditorSettings, ABridgeIsLaidOverTheSelectedTrackAndTakenAway) {
     EXPECT_EQ(t.elems_count, elems) << "Shift+U takes away both bridges under the pointer";
     ASSERT_TRUE(Editor_Undo(Editor_Screen_Session()));
     EXPECT_EQ(t.elems_count, elems + 2) << "in one step";
+}
+
+// Home starts the preview's pearls again from the track's start.
+TEST(EditorSettings, HomeRollsThePearlsInAgain) {
+    Harness h;
+    ASSERT_TRUE(h.booted);
+    auto made = Editor_Test_TwoTracks();
+    Editor_Start(Editor_Screen_Session(), made->level);
+    Modal_Reset();
+    Screen_Set(SCREEN_EDITOR);
+    h.Run(400);
+    const int rolled = Pieces.list_count;
+    ASSERT_GT(rolled, 4);
+    Tap(h, 36);
+    EXPECT_LT(Pieces.list_count, rolled / 2);
 }
