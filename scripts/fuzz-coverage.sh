@@ -6,6 +6,7 @@
 # whole files, for comparison), then the functions left out of the first figure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh
 BUILD=${COV_BUILD_DIR:-build-cov}
 flags="-fprofile-instr-generate -fcoverage-mapping"
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$flags" \

@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-cardo fonts-klaudia-berenika
   xvfb xauth ccache libgl1-mesa-dri libx11-dev openbox xdotool x11-apps x11-utils
   desktop-file-utils appstream dpkg-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
