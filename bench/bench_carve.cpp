@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "bench/bench_clock.h"
 #include "bench/bench_list.h"
 #include "carve/carve_board.h"
 #include "content/embedded.h"
@@ -20,15 +21,6 @@
 
 namespace {
 constexpr int kRuns = 9;
-
-using Clock = std::chrono::steady_clock;
-double Ms_Since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 std::string Text_Of(const std::string& name) {
     const Resource_Entry* e = Resource_Find(name);
@@ -68,29 +60,29 @@ int Bench_Carve() {
     std::vector<double> painted, kept, elem, png;
     for (int i = 0; i < kRuns; ++i) {
         in.board = 1 + i % 12; // a new board each time: the ground is painted
-        auto t0 = Clock::now();
+        auto t0 = Bench_Clock::now();
         Carve_Board(in, picture);
-        painted.push_back(Ms_Since(t0));
+        painted.push_back(Bench_MsSince(t0));
     }
     for (int i = 0; i < kRuns; ++i) {
         paths->tracks[0].pts[1].x += 1; // an edit of a track on the same board
-        auto t0 = Clock::now();
+        auto t0 = Bench_Clock::now();
         Carve_Board(in, picture);
-        kept.push_back(Ms_Since(t0));
-        t0 = Clock::now();
+        kept.push_back(Bench_MsSince(t0));
+        t0 = Bench_Clock::now();
         Carve_Picture e;
         Carve_Elem(in, 1, e);
-        elem.push_back(Ms_Since(t0));
-        t0 = Clock::now();
+        elem.push_back(Bench_MsSince(t0));
+        t0 = Bench_Clock::now();
         std::vector<uint8_t> bytes;
         Gfx_EncodePng(picture.argb.data(), picture.w, picture.h, bytes);
-        png.push_back(Ms_Since(t0));
+        png.push_back(Bench_MsSince(t0));
     }
     std::printf("carve: a board of %d tracks, %d x %d pixels (medians of %d runs)\n", paths->count, picture.w,
                 picture.h, kRuns);
-    std::printf("  ground painted (a board seen first)  %8.1f ms\n", Median(painted));
-    std::printf("  ground kept (tracks edited)          %8.1f ms\n", Median(kept));
-    std::printf("  one element image                   %8.1f ms\n", Median(elem));
-    std::printf("  board PNG encoding (a saved level)   %8.1f ms\n", Median(png));
+    std::printf("  ground painted (a board seen first)  %8.1f ms\n", Bench_Median(painted));
+    std::printf("  ground kept (tracks edited)          %8.1f ms\n", Bench_Median(kept));
+    std::printf("  one element image                   %8.1f ms\n", Bench_Median(elem));
+    std::printf("  board PNG encoding (a saved level)   %8.1f ms\n", Bench_Median(png));
     return 0;
 }

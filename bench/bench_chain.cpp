@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "bench/bench_clock.h"
 #include "app/wiring.h"
 #include "chain/match.h"
 #include "bench/bench_list.h"
@@ -30,15 +31,6 @@
 namespace {
 constexpr int kPoints = 40, kPearlsPerTrack = 150, kWaveSize = 15, kFrames = 600, kLoads = 9;
 constexpr int kSceneReps = 20, kSceneFrames = 90; // power-up moments, frames timed from each
-
-using Clock = std::chrono::steady_clock;
-double Ms_Since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // A serpentine of 40 points in rows of seven, each segment bowed by its control points.
 std::string Serpentine_Track(int y0) {
@@ -143,9 +135,9 @@ void PowerUp_Scene(const std::string& track) {
         Hammer_ButtonClicked();
         int before = Pieces.list_count;
         for (int f = 0; f < kSceneFrames; ++f) {
-            auto t0 = Clock::now();
+            auto t0 = Bench_Clock::now();
             PowerUp_Frame(f == 0, bomb, dust, target);
-            frames.push_back(Ms_Since(t0));
+            frames.push_back(Bench_MsSince(t0));
             if (f == 0) moments.push_back(frames.back());
         }
         removed += before - Pieces.list_count;
@@ -155,9 +147,9 @@ void PowerUp_Scene(const std::string& track) {
     std::printf("chain: power-up moment (area bomb + five-pearl hammer smash + stardust on %d pearls): "
                 "%.4f ms median, %.4f ms 99th percentile, %.4f ms worst of %d frames; %.1f pearls removed "
                 "per moment\n",
-                2 * kPearlsPerTrack, Median(frames), sorted[sorted.size() * 99 / 100], sorted.back(),
+                2 * kPearlsPerTrack, Bench_Median(frames), sorted[sorted.size() * 99 / 100], sorted.back(),
                 static_cast<int>(frames.size()), removed / static_cast<double>(kSceneReps));
-    std::printf("chain: the moment's own frame: %.4f ms median, %.4f ms worst of %d\n", Median(moments),
+    std::printf("chain: the moment's own frame: %.4f ms median, %.4f ms worst of %d\n", Bench_Median(moments),
                 *std::max_element(moments.begin(), moments.end()), kSceneReps);
 }
 } // namespace
@@ -174,18 +166,18 @@ int Bench_Chain() {
     const std::string track = Serpentine_Track(40);
 
     Reset_Chain();
-    auto t0 = Clock::now();
+    auto t0 = Bench_Clock::now();
     Load(track);
-    double cold = Ms_Since(t0);
+    double cold = Bench_MsSince(t0);
     std::vector<double> loads;
     for (int i = 0; i < kLoads; ++i) {
         Reset_Chain();
-        t0 = Clock::now();
+        t0 = Bench_Clock::now();
         Load(track);
-        loads.push_back(Ms_Since(t0));
+        loads.push_back(Bench_MsSince(t0));
     }
     std::printf("chain: load of a %d-point track (parse + sampling): %.2f ms first, %.2f ms median of %d\n",
-                kPoints, cold, Median(loads), kLoads);
+                kPoints, cold, Bench_Median(loads), kLoads);
 
     Reset_Chain();
     if (Load(track) + Load(Serpentine_Track(60)) != 2) {
@@ -198,14 +190,14 @@ int Bench_Chain() {
         Chain_Sim_Frame();
     std::vector<double> frames;
     for (int i = 0; i < kFrames; ++i) {
-        t0 = Clock::now();
+        t0 = Bench_Clock::now();
         Chain_Sim_Frame();
-        frames.push_back(Ms_Since(t0));
+        frames.push_back(Bench_MsSince(t0));
     }
     std::printf(
         "chain: frame with %d pearls on 2 tracks (generation + segments + movement + pushers): %.4f ms "
         "median, %.4f ms worst of %d; %d pearls at the end (track %.0f units)\n",
-        2 * kPearlsPerTrack, Median(frames), *std::max_element(frames.begin(), frames.end()), kFrames,
+        2 * kPearlsPerTrack, Bench_Median(frames), *std::max_element(frames.begin(), frames.end()), kFrames,
         Pieces.list_count, Paths.pool[0].total_length);
     double mb = Paths.tables_allocated * sizeof(Bz_Samples) / (1024.0 * 1024.0);
     std::printf("chain: sample tables: %d segments x %zu bytes = %.1f MiB\n", Paths.tables_allocated,

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <functional>
 #include <vector>
+#include "bench/bench_clock.h"
 #include "bench/bench_list.h"
 #include "engine/gfx.h"
 #include "engine/stub_platform.h"
@@ -123,11 +124,6 @@ double Thread_Cpu_Ms() {
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 struct Figures {
     double median_ms = 0;
     double median_cpu_ms = 0; // this thread's processor time: steadier on a busy machine
@@ -155,8 +151,8 @@ Figures Measure(Renderer* r, std::function<void()> present) {
             }
             f.draw_calls = Gfx_DrawCalls();
         }
-        f.median_ms = Median(ms);
-        f.median_cpu_ms = Median(cpu);
+        f.median_ms = Bench_Median(ms);
+        f.median_cpu_ms = Bench_Median(cpu);
     }
     Platform_Set(nullptr);
     return f;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "bench/bench_clock.h"
 #include "bench/bench_list.h"
 #include "bench/gl_frame_figures.h"
 #include "chain/colors.h"
@@ -50,11 +51,6 @@ double Wall_Ms() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 double Worst(const std::vector<double>& v) {
@@ -216,7 +212,8 @@ Figures Run_Scene(std::function<void()> after_present) {
 void Print(const char* name, const Figures& f) {
     std::printf("fx %-9s update %.3f ms median / %.3f worst; draw submission %.3f ms median / %.3f worst; "
                 "%d draw calls/frame (most)\n",
-                name, Median(f.sim), Worst(f.sim), Median(f.draw_cpu), Worst(f.draw_cpu), f.draw_calls);
+                name, Bench_Median(f.sim), Worst(f.sim), Bench_Median(f.draw_cpu), Worst(f.draw_cpu),
+                f.draw_calls);
 }
 
 // An OpenGL 2.1 window without vsync and the renderer drawing into it, hosted by the platform.
@@ -276,7 +273,7 @@ void Run_Gl() {
         glFinish();
     });
     Print("opengl", f);
-    std::printf("fx opengl   wall time %.3f ms/frame median (p90 %.3f)\n", Median(f.wall), [&] {
+    std::printf("fx opengl   wall time %.3f ms/frame median (p90 %.3f)\n", Bench_Median(f.wall), [&] {
         std::vector<double> v = f.wall;
         std::sort(v.begin(), v.end());
         return v[v.size() * 9 / 10];
@@ -329,7 +326,7 @@ int Bench_Fx() {
             std::vector<double> s;
             for (size_t i = 0; i < c.sim.size(); ++i)
                 s.push_back(c.sim[i] + c.draw_cpu[i]);
-            return Median(s);
+            return Bench_Median(s);
         }(),
         [&] {
             double w = 0;

@@ -1,3 +1,4 @@
+#include "bench/bench_clock.h"
 #include "bench/gl_frame_figures.h"
 #include <GL/gl.h>
 #include <algorithm>
@@ -14,11 +15,6 @@ double Cpu_Ms(clockid_t clock) {
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 } // namespace
 
 void Gl_Frame_Figures::Start() {
@@ -44,14 +40,15 @@ void Gl_Frame_Figures::Frame(void (*frame)(void*), void* arg) {
 
 void Gl_Frame_Figures::Print(const char* scene, int n) const {
     const Gl_Stats& now = Gl_GetStats();
-    double q = Median(quads), a = Median(area);
+    double q = Bench_Median(quads), a = Bench_Median(area);
     int size = q > 0 ? int(std::lround(std::sqrt(a / q))) : 0;
     std::printf("%s %d: %zu frames, median %.3f ms, worst %.3f ms, main thread CPU %.3f ms, %.0f draw "
                 "calls/frame\n",
-                scene, n, ms.size(), Median(ms), ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()),
-                Median(cpu), Median(calls));
+                scene, n, ms.size(), Bench_Median(ms),
+                ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()), Bench_Median(cpu),
+                Bench_Median(calls));
     std::printf("%s %d: processor time of all threads (drawing threads too) %.3f ms per frame\n", scene, n,
-                Median(all_cpu));
+                Bench_Median(all_cpu));
     std::printf("%s %d: texture uploads during play %ld (%.1f MB), mip-map builds %ld\n", scene, n,
                 now.uploads - at_start.uploads, double(now.upload_bytes - at_start.upload_bytes) / 1e6,
                 now.mip_builds - at_start.mip_builds);
