@@ -41,6 +41,7 @@ bool Editor_Rate_Start(Editor_Rating& r, const Editor_Level& level, std::string&
     Editor_Rate_Stop(r);
     if (!Editor_Check(level, message)) return false;
     r.dir = Paths_SaveDir() + "/rating";
+    r.compared.clear();
     if (!Write_Level(r.dir, level, message)) return false;
     for (int p = 0; p < EDITOR_RATE_PROFILES; ++p) {
         std::vector<std::string> args = {"",          "--check-levels", std::to_string(EDITOR_RATE_SEEDS),

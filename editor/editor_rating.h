@@ -24,6 +24,7 @@ struct Editor_Rating {
     bool running = false; // the checkers are playing
     bool shown = false;   // the panel is up (running or with figures)
     std::string dir;      // the rated copy of the level and the checkers' outputs
+    std::string compared; // the shipped level it plays like, once the figures are in
 };
 
 // Writes the level into the save folder's "rating" folder and starts both checkers. False

@@ -11,6 +11,7 @@
 #include "editor/editor_texts.h"
 #include "editor/editor_ui.h"
 #include "editor/editor_view.h"
+#include "editor/shipped_ratings.h"
 #include "content/level_catalogue.h"
 #include "engine/input.h"
 #include "play/trial_level.h"
@@ -135,7 +136,10 @@ void Frame() {
     if (ui.box == EDITOR_BOX_NONE && Editor_Input_Frame(ui)) ui.changed = true;
     if (ui.changed && ui.drag.kind == EDITOR_GRAB_NONE) Refresh(ui);
     if (ui.message_ms > 0) ui.message_ms -= static_cast<int>(FrameTime);
-    if (Editor_Rate_Poll(ui.rating)) Editor_Say("The rating is in.");
+    if (Editor_Rate_Poll(ui.rating)) {
+        ui.rating.compared = Editor_Compare_Text(ui.rating);
+        Editor_Say("The rating is in.");
+    }
     Editor_View_Board(ui);
     Editor_Preview_Frame(ui.preview_paused || ui.drag.kind != EDITOR_GRAB_NONE);
     Editor_View_Tracks(ui);

@@ -1,6 +1,5 @@
 // The editor's picture, in screen units.
 #include "editor/editor_view.h"
-#include "editor/shipped_ratings.h"
 #include <cmath>
 #include <cstdio>
 #include "chain/piece.h"
@@ -239,7 +238,7 @@ void Editor_View_Rating(const Editor_Rating& r) {
         Gfx_DrawText("Lost: " + std::to_string(hole) + " in the hole, " + std::to_string(cap) + " at the time cap",
                      kX + 10, kY + 84);
         Gfx_SetColor(160, 220, 255);
-        Gfx_DrawText(Editor_Compare_Text(r), kX + 10, kY + 108);
+        Gfx_DrawText(r.compared, kX + 10, kY + 108);
     }
     Gfx_SetColor(255, 255, 255);
 }

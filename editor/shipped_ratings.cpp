@@ -21,39 +21,44 @@ double Distance(const Editor_Rating_Figures& expert, const Editor_Rating_Figures
         d += 0.25 * std::fabs(std::log2(casual.win_ms / (100.0 * s.casual_win_ds)));
     return d;
 }
-} // namespace
 
-int Editor_Nearest_Shipped(const Editor_Rating& r) {
+// Index of the shipped level nearest to the rating's figures and its distance; -1 when the
+// rating lacks the figures of either player.
+int Nearest(const Editor_Rating& r, double& distance) {
     const Editor_Rating_Figures& expert = r.figures[EDITOR_RATE_EXPERT];
     const Editor_Rating_Figures& casual = r.figures[EDITOR_RATE_CASUAL];
-    if (!expert.ok || !casual.ok || expert.tries <= 0 || casual.tries <= 0) return 0;
-    int best = 0;
-    double best_d = 0;
+    if (!expert.ok || !casual.ok || expert.tries <= 0 || casual.tries <= 0) return -1;
+    int best = -1;
     for (int i = 0; i < Shipped_Ratings_Count; ++i) {
         double d = Distance(expert, casual, Shipped_Ratings[i]);
-        if (best == 0 || d < best_d) best = Shipped_Ratings[i].level, best_d = d;
+        if (best < 0 || d < distance) best = i, distance = d;
     }
     return best;
 }
+} // namespace
+
+int Editor_Nearest_Shipped(const Editor_Rating& r) {
+    double distance = 0;
+    int i = Nearest(r, distance);
+    return i < 0 ? 0 : Shipped_Ratings[i].level;
+}
 
 std::string Editor_Compare_Text(const Editor_Rating& r) {
-    int level = Editor_Nearest_Shipped(r);
-    const LevelInfo* info = level > 0 ? Level_Info(level) : nullptr;
+    double distance = 0;
+    int i = Nearest(r, distance);
+    const LevelInfo* info = i < 0 ? nullptr : Level_Info(Shipped_Ratings[i].level);
     if (!info) return "";
-    const Shipped_Rating* s = &Shipped_Ratings[0];
-    for (int i = 0; i < Shipped_Ratings_Count; ++i)
-        if (Shipped_Ratings[i].level == level) s = &Shipped_Ratings[i];
-    int pack = info->pack_id >= 0 && info->pack_id < PACKS_COUNT ? info->pack_id : 0;
-    std::string name = std::string(PackNames[pack]) + " level " + std::to_string(info->pack_index + 1);
-    const Editor_Rating_Figures& expert = r.figures[EDITOR_RATE_EXPERT];
-    const Editor_Rating_Figures& casual = r.figures[EDITOR_RATE_CASUAL];
+    const Shipped_Rating& s = Shipped_Ratings[i];
     // Far from even the nearest: the level is beyond the shipped ones, harder or easier.
-    if (Distance(expert, casual, *s) > kFar) {
+    if (distance > kFar) {
+        const Editor_Rating_Figures& expert = r.figures[EDITOR_RATE_EXPERT];
+        const Editor_Rating_Figures& casual = r.figures[EDITOR_RATE_CASUAL];
         double own = 2 * Rate(casual.won, casual.tries) + Rate(expert.won, expert.tries);
-        double ship = 2 * Rate(s->casual_won, s->tries) + Rate(s->expert_won, s->tries);
+        double ship = 2 * Rate(s.casual_won, s.tries) + Rate(s.expert_won, s.tries);
         return std::string(own < ship ? "Harder" : "Easier") + " than every shipped level";
     }
-    return "Plays like " + name + " (casual " + std::to_string(s->casual_won) + "/" +
-           std::to_string(s->tries) + ", expert " + std::to_string(s->expert_won) + "/" +
-           std::to_string(s->tries) + ")";
+    int pack = info->pack_id >= 0 && info->pack_id < PACKS_COUNT ? info->pack_id : 0;
+    return "Plays like " + std::string(PackNames[pack]) + " level " + std::to_string(info->pack_index + 1) +
+           " (casual " + std::to_string(s.casual_won) + "/" + std::to_string(s.tries) + ", expert " +
+           std::to_string(s.expert_won) + "/" + std::to_string(s.tries) + ")";
 }
