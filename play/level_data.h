@@ -76,7 +76,7 @@ bool LevelData_Load(int slot, uint32_t stamp);
 void LD_WritePiece(const Piece& pc, uint8_t* out);
 void LD_ReadPiece(const uint8_t* in, Piece& pc);
 void LD_CopyPiece(const Piece& from, Piece& to); // the saved fields only
-bool LD_PieceFinite(const Piece& pc);            // every real field is a number within a million
+bool LD_PieceInRange(const Piece& pc);            // every real field is a number within a million
 void LD_WritePath(const LD_Path& p, uint8_t* out);
 void LD_ReadPath(const uint8_t* in, LD_Path& p);
 void LD_WriteItem(const Item& it, uint8_t* out);

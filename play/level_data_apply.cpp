@@ -44,7 +44,7 @@ bool Piece_Check(Piece& rec, bool in_queue, std::set<int>& ids) {
     if (!Color_Ok(rec.color)) return Drop(rec, "colour " + std::to_string(rec.color)), false;
     if (rec.move_state < 0 || rec.move_state > 3)
         return Drop(rec, "move state " + std::to_string(rec.move_state)), false;
-    if (!LD_PieceFinite(rec)) return Drop(rec, "a value is not a number or beyond a million"), false;
+    if (!LD_PieceInRange(rec)) return Drop(rec, "a value is not a number or beyond a million"), false;
     if (std::fabs(rec.x) > kFar || std::fabs(rec.y) > kFar) return Drop(rec, "far off the board"), false;
     if (rec.id < 0 || rec.id > PIECE_ID_MAX) return Drop(rec, "id out of range"), false;
     if (!ids.insert(rec.id).second) return Drop(rec, "its id is not unique"), false;

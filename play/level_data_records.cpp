@@ -155,7 +155,7 @@ bool Real_Ok(double v) {
 }
 } // namespace
 
-bool LD_PieceFinite(const Piece& pc) {
+bool LD_PieceInRange(const Piece& pc) {
     for (const Rec_Field<Piece>& fd : kPieceFields) {
         if (fd.f && !Real_Ok(pc.*fd.f)) return false;
         if (fd.d && !Real_Ok(pc.*fd.d)) return false;

@@ -41,7 +41,7 @@ not_reading() {
     config_txt) echo 'Config_DefaultText|Config_File|Config_FormatVolume|Config_Load|Config_SetValue|Config_Reset|Read_Text|Line_Break' ;;
     players_bin) echo 'Players_File|Players_Section(Offset|Size)|Players_Load|Players_Save|Players_Batch|Players_ResetSlot|Player_[A-Za-z]*Volume|Default_Tables|Write_Image|Keep_Damaged|Write_Upto|Safe_Player|Encode' ;;
     match_file) echo 'FileName|Match_FromGame|Match_Exists|Match_Delete|Match_New|Match_Save|Match_Load|Match_Encode|Slot\(|Keep_Bad|Restore_Running' ;;
-    level_data) echo 'LevelData_(OldName|Encode|Save|Load)|Piece_Record|Id_Of|Grow|Path_Record|Gun_Record|Belongs_To_Match|Stamp_Of|Decode_File|LD_Write|LD_CopyPiece|LD_PieceFinite|Real_Ok|::P[IFD]\(' ;;
+    level_data) echo 'LevelData_(OldName|Encode|Save|Load)|Piece_Record|Id_Of|Grow|Path_Record|Gun_Record|Belongs_To_Match|Stamp_Of|Decode_File|LD_Write|LD_CopyPiece|LD_PieceInRange|Real_Ok|::P[IFD]\(' ;;
     font) echo 'Gfx_LoadFont\(|Font_MakeCommonGlyphs' ;;
     image_png) echo 'Jpeg|Ends_With_Tga' ;;
     image_jpg) echo 'Png|Ends_With_Tga' ;;
