@@ -24,15 +24,6 @@
 #include "tests/harness.h"
 
 namespace {
-void Ctrl_Key(Harness& h, int key) {
-    Input_OnKeyDown(VK_LCONTROL);
-    Input_OnKeyDown(key);
-    h.Run(1);
-    Input_OnKeyUp(key);
-    Input_OnKeyUp(VK_LCONTROL);
-    h.Run(1);
-}
-
 const PathFile_Track& Track0() {
     return Editor_Screen_Session().level.paths.tracks[0];
 }
@@ -72,13 +63,13 @@ TEST(EditorScreen, ClicksLayATrackADragIsOneStepAndCtrlSSavesWhatIsShown) {
     h.Run(2);
     EXPECT_EQ(Track0().pts[2].x, 670);
     EXPECT_EQ(Track0().pts[2].y, 220);
-    Ctrl_Key(h, 'Z');
+    Harness_Key(h, 'Z', VK_LCONTROL);
     EXPECT_EQ(Track0().pts[2].x, 720) << "one undo takes the whole drag back";
     EXPECT_EQ(Track0().pts_count, 7);
-    Ctrl_Key(h, 'Y');
+    Harness_Key(h, 'Y', VK_LCONTROL);
     EXPECT_EQ(Track0().pts[2].x, 670);
 
-    Ctrl_Key(h, 'S');
+    Harness_Key(h, 'S', VK_LCONTROL);
     std::string level_text, path_text;
     Editor_Write_Texts(Editor_Screen_Session().level, level_text, path_text);
     std::string dir = Paths_UserLevelsDir() + "/my level/";
@@ -103,7 +94,7 @@ TEST(EditorScreen, ALevelThatCantBePlayedIsNotSavedAndThePanelSaysWhy) {
     h.Run(2);
     Harness_Click(h, 100, 100);
     Harness_Click(h, 140, 100); // a track of 40 units: too short for five pearls
-    Ctrl_Key(h, 'S');
+    Harness_Key(h, 'S', VK_LCONTROL);
     EXPECT_TRUE(Editor_List().empty());
     bool said = false;
     for (const std::string& line : h.log)
@@ -126,14 +117,8 @@ namespace {
 // The two-track level of the editor tests on the editor screen, and P pressed.
 void Play_TwoTracks(Harness& h) {
     auto made = Editor_Test_TwoTracks();
-    Editor_Start(Editor_Screen_Session(), made->level);
-    Modal_Reset(); // a first run's welcome box
-    Screen_Set(SCREEN_EDITOR);
-    h.Run(2);
-    Input_OnKeyDown('P');
-    h.Run(1);
-    Input_OnKeyUp('P');
-    h.Run(1);
+    Editor_Test_OnScreen(h, made->level);
+    Harness_Key(h, 'P');
 }
 
 std::string Players_Bytes() {
@@ -192,10 +177,7 @@ TEST(EditorScreen, ALevelIsNamedSavedAndOpenedAgainFromTheList) {
     Harness h;
     ASSERT_TRUE(h.booted);
     auto made = Editor_Test_TwoTracks();
-    Editor_Start(Editor_Screen_Session(), made->level);
-    Modal_Reset();
-    Screen_Set(SCREEN_EDITOR);
-    h.Run(2);
+    Editor_Test_OnScreen(h, made->level);
     Input_OnKeyDown(VK_F2);
     h.Run(1);
     Input_OnKeyUp(VK_F2);
@@ -212,26 +194,17 @@ TEST(EditorScreen, ALevelIsNamedSavedAndOpenedAgainFromTheList) {
     Input_OnKeyDown(VK_RETURN);
     h.Run(2);
     EXPECT_EQ(Editor_Screen_Session().level.paths.count, 2) << "N and B typed into the name did nothing";
-    Ctrl_Key(h, 'S');
+    Harness_Key(h, 'S', VK_LCONTROL);
     EXPECT_EQ(Editor_List(), std::vector<std::string>{"Bridge Loop"});
 
     Editor_Level& level = Editor_Screen_Session().level;
     Editor_Delete_Track(Editor_Screen_Session(), 1);
     ASSERT_EQ(level.paths.count, 1);
-    Ctrl_Key(h, 'O');
+    Harness_Key(h, 'O', VK_LCONTROL);
     Input_OnKeyDown(VK_RETURN);
     h.Run(2);
     EXPECT_EQ(level.paths.count, 2) << "the saved level is open again";
 }
-
-namespace {
-void Key_Tap(Harness& h, int key) {
-    Input_OnKeyDown(key);
-    h.Run(1);
-    Input_OnKeyUp(key);
-    h.Run(1);
-}
-} // namespace
 
 // The main menu's "Level Editor" opens the editor on the list of the player's own levels:
 // a click on a name opens it for editing, P plays the chosen one at once, N starts afresh.
@@ -245,9 +218,11 @@ TEST(EditorScreen, MyLevelsFromTheMainMenuOpenPlayOrStartAfresh) {
     const Case cases[] = {
         {"a click on the second name edits it", [](Harness& h) { Harness_Click(h, 300, 140 + 26 + 10); },
          SCREEN_EDITOR, 1, 0, "Beta"},
-        {"Down and P play it", [](Harness& h) { Key_Tap(h, VK_DOWN), Key_Tap(h, 'P'); }, 1, 1, 1, "Beta"},
-        {"Enter edits the first", [](Harness& h) { Key_Tap(h, VK_RETURN); }, SCREEN_EDITOR, 2, 0, "Alpha"},
-        {"N starts a new level", [](Harness& h) { Key_Tap(h, 'N'); }, SCREEN_EDITOR, 0, 0, "my level"},
+        {"Down and P play it", [](Harness& h) { Harness_Key(h, VK_DOWN), Harness_Key(h, 'P'); }, 1, 1, 1,
+         "Beta"},
+        {"Enter edits the first", [](Harness& h) { Harness_Key(h, VK_RETURN); }, SCREEN_EDITOR, 2, 0,
+         "Alpha"},
+        {"N starts a new level", [](Harness& h) { Harness_Key(h, 'N'); }, SCREEN_EDITOR, 0, 0, "my level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

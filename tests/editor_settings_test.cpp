@@ -85,42 +85,21 @@ TEST(EditorSettings, KeysOpenThePanelChangeARowAndTLaysAnArtefactPlace) {
     Harness h;
     ASSERT_TRUE(h.booted);
     auto made = Editor_Test_TwoTracks();
-    Editor_Start(Editor_Screen_Session(), made->level);
-    Modal_Reset();
-    Screen_Set(SCREEN_EDITOR);
-    h.Run(2);
+    Editor_Test_OnScreen(h, made->level);
     const int win = Editor_Screen_Session().level.settings.win_points;
-    for (int key : {int('L'), int(VK_DOWN), int(VK_DOWN), int(VK_RIGHT), int('L')}) {
-        Input_OnKeyDown(key);
-        h.Run(1);
-        Input_OnKeyUp(key);
-        h.Run(1);
-    }
+    for (int key : {int('L'), int(VK_DOWN), int(VK_DOWN), int(VK_RIGHT), int('L')})
+        Harness_Key(h, key);
     EXPECT_EQ(Editor_Screen_Session().level.settings.win_points, win + 250);
     EXPECT_EQ(Editor_Ui_Get().box, EDITOR_BOX_NONE);
     const int arts = Editor_Screen_Session().level.settings.art_count;
     Input_OnMouseMove(420, 250);
     h.Run(1);
-    Input_OnKeyDown('T');
-    h.Run(1);
-    Input_OnKeyUp('T');
-    h.Run(1);
+    Harness_Key(h, 'T');
     const LevelFile_Data& st = Editor_Screen_Session().level.settings;
     ASSERT_EQ(st.art_count, arts + 1);
     EXPECT_EQ(st.art[arts].x, 420);
     EXPECT_EQ(st.art[arts].y, 250);
 }
-
-namespace {
-void Tap(Harness& h, int key, bool shift = false) {
-    if (shift) Input_OnKeyDown(VK_LSHIFT);
-    Input_OnKeyDown(key);
-    h.Run(1);
-    Input_OnKeyUp(key);
-    if (shift) Input_OnKeyUp(VK_LSHIFT);
-    h.Run(1);
-}
-} // namespace
 
 // U lays a bridge over the selected track where the pointer is, one layer above the track's
 // nearest point and with an image of its own; Shift+U takes it away; each is one undo step.
@@ -128,26 +107,23 @@ TEST(EditorSettings, ABridgeIsLaidOverTheSelectedTrackAndTakenAway) {
     Harness h;
     ASSERT_TRUE(h.booted);
     auto made = Editor_Test_TwoTracks();
-    Editor_Start(Editor_Screen_Session(), made->level);
     Editor_Ui_Get().track = 0;
-    Modal_Reset();
-    Screen_Set(SCREEN_EDITOR);
-    h.Run(2);
+    Editor_Test_OnScreen(h, made->level);
     const PathFile_Track& t = Editor_Screen_Session().level.paths.tracks[0];
     const PathFile_Point p = t.pts[1];
     const int elems = t.elems_count;
     Input_OnMouseMove(p.x, p.y);
     h.Run(1);
-    Tap(h, 'U');
+    Harness_Key(h, 'U');
     ASSERT_EQ(t.elems_count, elems + 1);
     const PathFile_Elem& e = t.elems[elems];
     EXPECT_EQ(e.x + 80, p.x);
     EXPECT_EQ(e.y + 50, p.y);
     EXPECT_EQ(e.z, p.z + 1);
-    Tap(h, 'U');
+    Harness_Key(h, 'U');
     ASSERT_EQ(t.elems_count, elems + 2);
     EXPECT_NE(t.elems[elems + 1].img, e.img) << "each bridge is carved on its own";
-    Tap(h, 'U', true);
+    Harness_Key(h, 'U', VK_LSHIFT);
     EXPECT_EQ(t.elems_count, elems) << "Shift+U takes away both bridges under the pointer";
     ASSERT_TRUE(Editor_Undo(Editor_Screen_Session()));
     EXPECT_EQ(t.elems_count, elems + 2) << "in one step";
@@ -158,12 +134,9 @@ TEST(EditorSettings, HomeRollsThePearlsInAgain) {
     Harness h;
     ASSERT_TRUE(h.booted);
     auto made = Editor_Test_TwoTracks();
-    Editor_Start(Editor_Screen_Session(), made->level);
-    Modal_Reset();
-    Screen_Set(SCREEN_EDITOR);
-    h.Run(400);
+    Editor_Test_OnScreen(h, made->level, 400);
     const int rolled = Pieces.list_count;
     ASSERT_GT(rolled, 4);
-    Tap(h, 36);
+    Harness_Key(h, 36);
     EXPECT_LT(Pieces.list_count, rolled / 2);
 }

@@ -10,6 +10,10 @@
 #include "editor/editor_settings.h"
 #include "editor/editor_tracks.h"
 #include "editor/editor_waves.h"
+#include "editor/editor_screen.h"
+#include "engine/screen.h"
+#include "gui/modal.h"
+#include "tests/harness.h"
 
 inline std::unique_ptr<Editor_Session> Editor_Test_Session(const Editor_Level& level) {
     auto s = std::make_unique<Editor_Session>();
@@ -82,4 +86,12 @@ inline std::unique_ptr<Editor_Session> Editor_Test_TwoTracks() {
     Editor_Add_Artefact(e, 88, 527);
     Editor_Add_Artefact(e, 708, 527);
     return s;
+}
+
+// The level on the editor screen (a first run's welcome box gone), then `frames` frames.
+inline void Editor_Test_OnScreen(Harness& h, const Editor_Level& level, int frames = 2) {
+    Editor_Start(Editor_Screen_Session(), level);
+    Modal_Reset();
+    Screen_Set(SCREEN_EDITOR);
+    h.Run(frames);
 }

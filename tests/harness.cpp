@@ -110,6 +110,15 @@ void Harness_Click(Harness& h, int x, int y) {
     h.Run(1);
 }
 
+void Harness_Key(Harness& h, int key, int modifier) {
+    if (modifier) Input_OnKeyDown(modifier);
+    Input_OnKeyDown(key);
+    h.Run(1);
+    Input_OnKeyUp(key);
+    if (modifier) Input_OnKeyUp(modifier);
+    h.Run(1);
+}
+
 int Harness_FramesPresented() {
     return static_cast<int>(Platform_Get()->Millisecs() / 16);
 }

@@ -32,6 +32,8 @@ std::string Test_FreshSaveDir();
 // A left click at (x, y) as a player makes it: the pointer moves there, the button goes down
 // and comes up, a frame after each.
 void Harness_Click(Harness& h, int x, int y);
+// Key pressed (with `modifier` held around it, 0 for none) and let go, a frame each.
+void Harness_Key(Harness& h, int key, int modifier = 0);
 // Frames the platform has presented since the harness booted (its virtual clock / 16 ms).
 int Harness_FramesPresented();
 // Moves every line of a recorded script by `by` frames: a recorder numbers lines by the
