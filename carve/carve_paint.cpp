@@ -7,6 +7,12 @@ Carve_Rgb Carve_Mix(Carve_Rgb a, Carve_Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
+double Carve_Step(double a, double b, double v) {
+    double t = (v - a) / (b - a);
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    return t * t * (3 - 2 * t);
+}
+
 Carve_Rng::Carve_Rng(const std::string& seed) {
     uint32_t h = 2166136261u; // FNV-1a
     for (unsigned char c : seed)

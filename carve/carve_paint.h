@@ -13,6 +13,8 @@ struct Carve_Rgb {
 };
 // Mixes a and b: t 0 gives a, 1 gives b.
 Carve_Rgb Carve_Mix(Carve_Rgb a, Carve_Rgb b, double t);
+// Smooth step 0..1 of v between a and b.
+double Carve_Step(double a, double b, double v);
 
 // Seeded xorshift generator; the seed is a hash of a text (usually a content name).
 struct Carve_Rng {

@@ -2,6 +2,7 @@
 #include "carve/carve_theme.h"
 #include <cmath>
 #include "carve/carve_noise.h"
+#include "carve/carve_paint.h"
 
 namespace {
 const Carve_Theme kThemes[5] = {
@@ -11,12 +12,6 @@ const Carve_Theme kThemes[5] = {
     {{0.16, 0.13, 0.13}, {0.03, 0.02, 0.02}, {0.07, 0.04, 0.03}, {1, 0.45, 0.1}, 0.5},
     {{0.92, 0.74, 0.3}, {0.24, 0.07, 0.28}, {0.34, 0.11, 0.4}, {1, 0.85, 0.5}, 0.25},
 };
-
-double Smoothstep(double a, double b, double v) {
-    double t = (v - a) / (b - a);
-    t = t < 0 ? 0 : t > 1 ? 1 : t;
-    return t * t * (3 - 2 * t);
-}
 
 // Distances to the nearest and second nearest cell point of a jittered grid (cells of 1).
 void Cells(double x, double y, int seed, double& f1, double& f2) {
@@ -36,15 +31,15 @@ void Cells(double x, double y, int seed, double& f1, double& f2) {
 
 Carve_Rgb Meadow(double x, double y, int s) {
     double n = Carve_Fbm(x / 140, y / 140, 4, s), blade = Carve_Noise(x / 2.2, y / 5.5, s + 9);
-    Carve_Rgb c = Carve_Mix({0.2, 0.36, 0.1}, {0.48, 0.64, 0.22}, Smoothstep(0.25, 0.75, n));
+    Carve_Rgb c = Carve_Mix({0.2, 0.36, 0.1}, {0.48, 0.64, 0.22}, Carve_Step(0.25, 0.75, n));
     c = Carve_Mix(c, Carve_Mix(c, {0, 0, 0}, 0.35), blade * 0.5);
-    double dirt = Smoothstep(0.62, 0.7, Carve_Fbm(x / 90 + 40, y / 90, 3, s + 3));
+    double dirt = Carve_Step(0.62, 0.7, Carve_Fbm(x / 90 + 40, y / 90, 3, s + 3));
     c = Carve_Mix(c, Carve_Mix({0.42, 0.34, 0.22}, {0.52, 0.44, 0.3}, blade), dirt * 0.85);
-    double paving = Smoothstep(0.6, 0.64, Carve_Fbm(x / 160 + 9, y / 160 + 4, 3, s + 5));
+    double paving = Carve_Step(0.6, 0.64, Carve_Fbm(x / 160 + 9, y / 160 + 4, 3, s + 5));
     if (paving > 0) { // old flagstones with moss in the joints
         double f1, f2;
         Cells(x / 34, y / 34, s + 7, f1, f2);
-        double joint = Smoothstep(0.04, 0.1, f2 - f1);
+        double joint = Carve_Step(0.04, 0.1, f2 - f1);
         Carve_Rgb stone = Carve_Mix({0.5, 0.48, 0.42}, {0.68, 0.65, 0.58}, Carve_Noise(x / 9, y / 9, s + 8));
         stone = Carve_Mix({0.25, 0.33, 0.15}, stone, joint);
         c = Carve_Mix(c, stone, paving);
@@ -59,20 +54,20 @@ Carve_Rgb Shore(double x, double y, int s, double dir) {
     if (d < 0.3) return Carve_Mix({0.86, 0.76, 0.55}, {0.95, 0.88, 0.68}, grain * 0.6 + 0.2);
     Carve_Rgb wet = Carve_Mix({0.66, 0.56, 0.38}, {0.72, 0.62, 0.44}, grain);
     Carve_Rgb shallow = {0.15, 0.68, 0.72}, deep = {0.03, 0.2, 0.45};
-    Carve_Rgb water = Carve_Mix(shallow, deep, Smoothstep(0.34, 0.95, d));
+    Carve_Rgb water = Carve_Mix(shallow, deep, Carve_Step(0.34, 0.95, d));
     double f1, f2;
     Cells(x / 38 + Carve_Noise(x / 60, y / 60, s) * 0.6, y / 38, s + 2, f1, f2);
     water = Carve_Mix(water, {0.75, 0.97, 1},
-                      Smoothstep(0.12, 0.0, f2 - f1) * (1 - Smoothstep(0.3, 0.8, d)) * 0.45);
-    if (d < 0.33) return Carve_Mix(wet, water, Smoothstep(0.3, 0.33, d) * 0.5);
+                      Carve_Step(0.12, 0.0, f2 - f1) * (1 - Carve_Step(0.3, 0.8, d)) * 0.45);
+    if (d < 0.33) return Carve_Mix(wet, water, Carve_Step(0.3, 0.33, d) * 0.5);
     double foam =
-        Smoothstep(0.345, 0.335, d) + Smoothstep(0.37, 0.36, d) * 0.4 * Carve_Noise(x / 6, y / 6, s + 6);
+        Carve_Step(0.345, 0.335, d) + Carve_Step(0.37, 0.36, d) * 0.4 * Carve_Noise(x / 6, y / 6, s + 6);
     return Carve_Mix(water, {0.95, 0.98, 1}, std::min(1.0, foam));
 }
 
 Carve_Rgb Snow(double x, double y, int s, double lx, double ly) {
     double n = Carve_Fbm(x / 120, y / 120, 4, s);
-    Carve_Rgb c = Carve_Mix({0.72, 0.8, 0.92}, {0.96, 0.98, 1}, Smoothstep(0.3, 0.7, n));
+    Carve_Rgb c = Carve_Mix({0.72, 0.8, 0.92}, {0.96, 0.98, 1}, Carve_Step(0.3, 0.7, n));
     if (Carve_Noise(x * 0.9, y * 0.9, s + 3) > 0.985) c = {1, 1, 1};
     double e =
         std::hypot((x - lx) / 300, (y - ly) / 200) + 0.25 * (Carve_Fbm(x / 80, y / 80, 3, s + 1) - 0.5);
@@ -81,8 +76,8 @@ Carve_Rgb Snow(double x, double y, int s, double lx, double ly) {
         Cells(x / 70, y / 70, s + 4, f1, f2);
         Carve_Rgb ice =
             Carve_Mix({0.38, 0.62, 0.8}, {0.62, 0.84, 0.94}, Carve_Fbm(x / 50 + y / 200, y / 25, 3, s + 5));
-        ice = Carve_Mix(ice, {0.92, 0.97, 1}, Smoothstep(0.05, 0.0, f2 - f1) * 0.8);
-        c = Carve_Mix(ice, {0.95, 0.98, 1}, Smoothstep(0.88, 1.0, e));
+        ice = Carve_Mix(ice, {0.92, 0.97, 1}, Carve_Step(0.05, 0.0, f2 - f1) * 0.8);
+        c = Carve_Mix(ice, {0.95, 0.98, 1}, Carve_Step(0.88, 1.0, e));
     }
     return c;
 }
@@ -93,14 +88,14 @@ Carve_Rgb Basalt(double x, double y, int s) {
     double edge = f2 - f1;
     Carve_Rgb rock = Carve_Mix({0.22, 0.19, 0.18}, {0.42, 0.36, 0.33}, Carve_Fbm(x / 20, y / 20, 3, s + 1));
     rock = Carve_Mix(rock, Carve_Mix(rock, {0, 0, 0}, 0.5), f1 * 0.5); // cells darken toward their rims
-    double glow = Smoothstep(0.12, 0.0, edge), core = Smoothstep(0.03, 0.0, edge);
+    double glow = Carve_Step(0.12, 0.0, edge), core = Carve_Step(0.03, 0.0, edge);
     Carve_Rgb c = Carve_Mix(rock, {0.7, 0.15, 0.02}, glow * 0.7);
     c = Carve_Mix(c, {1, 0.75, 0.25}, core);
-    double pool = Smoothstep(0.68, 0.72, Carve_Fbm(x / 130 + 3, y / 130, 3, s + 2));
+    double pool = Carve_Step(0.68, 0.72, Carve_Fbm(x / 130 + 3, y / 130, 3, s + 2));
     if (pool > 0) {
         double crust = Carve_Fbm(x / 14, y / 14, 3, s + 3);
-        Carve_Rgb lava = Carve_Mix({1, 0.9, 0.4}, {0.85, 0.22, 0.02}, Smoothstep(0.3, 0.6, crust));
-        lava = Carve_Mix(lava, {0.2, 0.06, 0.03}, Smoothstep(0.62, 0.7, crust));
+        Carve_Rgb lava = Carve_Mix({1, 0.9, 0.4}, {0.85, 0.22, 0.02}, Carve_Step(0.3, 0.6, crust));
+        lava = Carve_Mix(lava, {0.2, 0.06, 0.03}, Carve_Step(0.62, 0.7, crust));
         c = Carve_Mix(c, lava, pool);
     }
     return c;
@@ -110,8 +105,8 @@ Carve_Rgb Marble(double x, double y, int s) {
     double w = Carve_Fbm(x / 170, y / 170, 5, s);
     double v = std::fabs(std::sin((x * 0.7 + y * 0.45) / 55 + 7 * w));
     Carve_Rgb c = Carve_Mix({0.82, 0.78, 0.74}, {0.97, 0.95, 0.91}, Carve_Fbm(x / 60, y / 60, 3, s + 1));
-    c = Carve_Mix(c, {0.5, 0.46, 0.48}, Smoothstep(0.09, 0.0, v) * 0.6);
-    c = Carve_Mix(c, {0.82, 0.64, 0.25}, Smoothstep(0.025, 0.0, std::fabs(v - 0.35)) * 0.7);
+    c = Carve_Mix(c, {0.5, 0.46, 0.48}, Carve_Step(0.09, 0.0, v) * 0.6);
+    c = Carve_Mix(c, {0.82, 0.64, 0.25}, Carve_Step(0.025, 0.0, std::fabs(v - 0.35)) * 0.7);
     return c;
 }
 

@@ -12,6 +12,10 @@
 // generator's own names.
 using Gen_Rgb = Carve_Rgb;
 using Gen_Rng = Carve_Rng;
+// Smooth step 0..1 of v between a and b.
+inline double Gen_Step(double a, double b, double v) {
+    return Carve_Step(a, b, v);
+}
 inline Gen_Rgb Gen_Mix(Gen_Rgb a, Gen_Rgb b, double t) {
     return Carve_Mix(a, b, t);
 }

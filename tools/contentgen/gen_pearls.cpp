@@ -6,15 +6,10 @@
 #include <cmath>
 #include <string>
 #include "tools/contentgen/gen_groups.h"
+#include "tools/contentgen/gen_canvas.h"
 #include "tools/contentgen/gen_raster.h"
 
 namespace {
-double Smoothstep(double a, double b, double v) {
-    double t = (v - a) / (b - a);
-    t = t < 0 ? 0 : t > 1 ? 1 : t;
-    return t * t * (3 - 2 * t);
-}
-
 Gen_Rgb Hue(double h) {
     h -= std::floor(h);
     double r = std::fabs(h * 6 - 3) - 1, g = 2 - std::fabs(h * 6 - 2), b = 2 - std::fabs(h * 6 - 4);
@@ -26,9 +21,9 @@ Gen_Rgb Hue(double h) {
 // direction, so the turning is visible at any heading.
 Gen_Px Pearl_Surface(Gen_Rgb base, double x, double y, double z) {
     double lon = std::atan2(x, z);
-    double gore = Smoothstep(-0.2, 0.2, std::sin(3 * lon));
+    double gore = Gen_Step(-0.2, 0.2, std::sin(3 * lon));
     Gen_Rgb c = Gen_Mix(Gen_Mix(base, {0, 0, 0}, 0.3), Gen_Mix(base, {1, 1, 1}, 0.15), gore);
-    double ring = Smoothstep(0.16, 0.08, std::fabs(x)) * (1 - Smoothstep(0.75, 0.95, std::fabs(y)));
+    double ring = Gen_Step(0.16, 0.08, std::fabs(x)) * (1 - Gen_Step(0.75, 0.95, std::fabs(y)));
     c = Gen_Mix(c, Gen_Mix(base, {1, 1, 0.92}, 0.75), ring * 0.8);
     return {c, 1};
 }
@@ -100,7 +95,7 @@ void Flame_Tongue(cairo_t* cr, double x0, double y0, double len, double wid, dou
 
 Gen_Px Lava_Surface(double x, double y, double z, int seed) {
     double n = Gen_Fbm(x * 2.2 + 3, y * 2.2 + z * 1.3 + 3, 4, seed);
-    Gen_Rgb c = Gen_Mix({1, 0.35, 0.02}, {1, 0.95, 0.55}, Smoothstep(0.35, 0.7, n));
+    Gen_Rgb c = Gen_Mix({1, 0.35, 0.02}, {1, 0.95, 0.55}, Gen_Step(0.35, 0.7, n));
     return {c, 1};
 }
 
@@ -199,7 +194,7 @@ void Flame_Orb(Gen_Canvas& c) {
             double a = std::atan2(dy, dx);
             double n = Gen_Fbm(std::cos(a) * 2.5 + 5, std::sin(a) * 2.5 + d * 0.05, 4, 11);
             double reach = 44 + 30 * n;
-            double t = 1 - Smoothstep(38, reach, d);
+            double t = 1 - Gen_Step(38, reach, d);
             if (t <= 0) continue;
             Gen_Rgb col = Gen_Mix({0.9, 0.15, 0.02}, {1, 0.85, 0.3}, t * t);
             Gen_Over(c, x, y, col, t * 0.95);

@@ -59,11 +59,6 @@ double Gen_FbmTiled(double x, double y, double scale, double period, int octaves
     return std::clamp(0.5 + (v - 0.5) * k, 0.0, 1.0);
 }
 
-double Gen_Step(double a, double b, double v) {
-    double t = std::clamp((v - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 Gen_Rgb Gen_StoneAt(double x, double y, double bw, double bh, int seed, double tone) {
     double row = std::floor(y / bh);
     double shift = std::fmod(row, 2) * 0.5 * bw;

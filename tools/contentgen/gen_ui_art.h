@@ -31,8 +31,6 @@ void Gen_PaintOpaque(Gen_Canvas& c, const Gen_PixelFn& f);
 
 // Fractal noise 0..1 that repeats every `period` pixels along x.
 double Gen_FbmTiled(double x, double y, double scale, double period, int octaves, int seed);
-// Smooth step 0..1 between a and b.
-double Gen_Step(double a, double b, double v);
 
 // Weathered stone of running-bond blocks bw x bh at (x, y); `tone` lightens or darkens.
 Gen_Rgb Gen_StoneAt(double x, double y, double bw, double bh, int seed, double tone);
