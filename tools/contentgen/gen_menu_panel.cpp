@@ -18,9 +18,7 @@ void Panel_Path(cairo_t* cr) {
     cairo_arc(cr, kPlayX, kPlayY, 64, 0, 2 * M_PI);
     Gen_RoundRectPath(cr, 8, 136, 219, 280, 22);
 }
-} // namespace
 
-namespace {
 // A recessed slot a 185 x 50 button sits in, its top-left corner 5 px left of and 4 px above
 // the button's.
 void Button_Slot(cairo_t* cr, double y) {
@@ -36,6 +34,42 @@ void Button_Slot(cairo_t* cr, double y) {
     cairo_stroke(cr);
 }
 
+// A carved wooden board: `path` filled with the wood of `wood` over its shadow (4 px right,
+// `shadow_dy` down), a gold rim, and a thin carved line inside along the outline scaled by
+// (sx, sy) about (cx, cy).
+struct Wood_Board {
+    void (*path)(cairo_t* cr);
+    double shadow_dy;
+    Gen_PixelFn wood;
+    double cx, cy, sx, sy;
+};
+
+void Carved_Board(Gen_Canvas& c, const Wood_Board& b) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, 4, b.shadow_dy);
+    b.path(cr);
+    Gen_SetColor(cr, {0, 0, 0}, 0.45);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Gen_Mask m(c.w, c.h);
+    b.path(m.cr);
+    cairo_set_fill_rule(m.cr, CAIRO_FILL_RULE_WINDING);
+    m.Fill();
+    Gen_PaintMasked(c, m, b.wood);
+    b.path(cr);
+    Gen_GoldStroke(cr, 4);
+    cairo_save(cr);
+    cairo_translate(cr, b.cx, b.cy);
+    cairo_scale(cr, b.sx, b.sy);
+    cairo_translate(cr, -b.cx, -b.cy);
+    b.path(cr);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 1.5);
+    Gen_SetColor(cr, {1, 0.85, 0.55}, 0.35);
+    cairo_stroke(cr);
+}
+
 // The plate's outline: as wide as the panel, one slot high.
 void Plate_Path(cairo_t* cr) {
     cairo_new_path(cr);
@@ -44,63 +78,24 @@ void Plate_Path(cairo_t* cr) {
 } // namespace
 
 void Menu_EditorPlate(Gen_Canvas& c) {
-    cairo_t* cr = c.cr;
-    cairo_save(cr);
-    cairo_translate(cr, 4, 5);
-    Plate_Path(cr);
-    Gen_SetColor(cr, {0, 0, 0}, 0.45);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    Gen_Mask m(c.w, c.h);
-    Plate_Path(m.cr);
-    m.Fill();
     // The wood goes on where the panel's leaves off, a shade darker, as the panel darkens
     // towards its foot.
-    Gen_PaintMasked(c, m, [](double x, double y) {
-        return Gen_Mix(Gen_WoodAt(x, y + 420, 90), {0, 0, 0}, 0.28);
-    });
-    Plate_Path(cr);
-    Gen_GoldStroke(cr, 4);
-    cairo_save(cr);
-    cairo_translate(cr, 117.5, 38);
-    cairo_scale(cr, 0.96, 0.86);
-    cairo_translate(cr, -117.5, -38);
-    Plate_Path(cr);
-    cairo_restore(cr);
-    cairo_set_line_width(cr, 1.5);
-    Gen_SetColor(cr, {1, 0.85, 0.55}, 0.35);
-    cairo_stroke(cr);
+    Carved_Board(c, {Plate_Path, 5,
+                     [](double x, double y) {
+                         return Gen_Mix(Gen_WoodAt(x, y + 420, 90), {0, 0, 0}, 0.28);
+                     },
+                     117.5, 38, 0.96, 0.86});
+    cairo_t* cr = c.cr;
     Button_Slot(cr, 13);
 }
 
 void Menu_Panel(Gen_Canvas& c) {
+    Carved_Board(c, {Panel_Path, 6,
+                     [](double x, double y) {
+                         return Gen_Mix(Gen_WoodAt(x, y, 90), {0, 0, 0}, 0.25 * Gen_Step(140, 420, y));
+                     },
+                     kPlayX, 250, 0.93, 0.97});
     cairo_t* cr = c.cr;
-    cairo_save(cr);
-    cairo_translate(cr, 4, 6);
-    Panel_Path(cr);
-    Gen_SetColor(cr, {0, 0, 0}, 0.45);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    Gen_Mask m(c.w, c.h);
-    Panel_Path(m.cr);
-    cairo_set_fill_rule(m.cr, CAIRO_FILL_RULE_WINDING);
-    m.Fill();
-    Gen_PaintMasked(c, m, [](double x, double y) {
-        Gen_Rgb w = Gen_WoodAt(x, y, 90);
-        return Gen_Mix(w, {0, 0, 0}, 0.25 * Gen_Step(140, 420, y));
-    });
-    Panel_Path(cr);
-    Gen_GoldStroke(cr, 4);
-    Panel_Path(cr); // inner carved line
-    cairo_save(cr);
-    cairo_translate(cr, kPlayX, 250);
-    cairo_scale(cr, 0.93, 0.97);
-    cairo_translate(cr, -kPlayX, -250);
-    Panel_Path(cr);
-    cairo_restore(cr);
-    cairo_set_line_width(cr, 1.5);
-    Gen_SetColor(cr, {1, 0.85, 0.55}, 0.35);
-    cairo_stroke(cr);
     // The round socket of the play button: a dark well with a gold lip.
     cairo_pattern_t* p = cairo_pattern_create_radial(kPlayX, kPlayY - 8, 10, kPlayX, kPlayY, 50);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.02, 0.02, 0.03);
