@@ -11,25 +11,10 @@
 #include "content/text_int.h"
 #include "engine/image_decode.h"
 #include "shell/resource.h"
+#include "tests/content_test_support.h"
 #include "tests/chain_test_support.h"
 
 namespace {
-std::string Text_Of(const std::string& name) {
-    const Resource_Entry* r = Resource_Find(name);
-    return r ? std::string(reinterpret_cast<const char*>(r->bytes), r->size) : "";
-}
-
-// The first level of the pack whose BOARD= is `board`, or 0.
-int First_Level(int pack, int board) {
-    for (int n = 1; n <= kManifestPacks[pack].levels; ++n) {
-        std::string level = Text_Of(Manifest_LevelName(pack, n));
-        size_t at = level.find("BOARD=");
-        if (at != std::string::npos && Text_ToInt(level.c_str() + at + 6, level.size() - at - 6) == board)
-            return n;
-    }
-    return 0;
-}
-
 int Luma(const Decoded_Image& img, double x, double y) {
     int ix = static_cast<int>(x), iy = static_cast<int>(y);
     uint32_t p = img.pixels[static_cast<size_t>(iy) * img.w + ix];
@@ -100,10 +85,10 @@ class BoardArtTest : public ::testing::Test {
 TEST_F(BoardArtTest, EveryBoardShowsItsTrackAlongTheSampledCentreLine) {
     for (int pack = 0; pack < kManifestPackCount; ++pack)
         for (int board = 1; board <= Manifest_BoardCount(pack); ++board) {
-            int level = First_Level(pack, board);
+            int level = Content_FirstLevelOfBoard(pack, board);
             if (level == 0) continue; // a board no level uses is never shown
             std::string bg = Manifest_BoardBgName(pack, board),
-                        path = Text_Of(Manifest_PathName(pack, level));
+                        path = Content_Text(Manifest_PathName(pack, level));
             const Resource_Entry* r = Resource_Find(bg);
             Decoded_Image img;
             ASSERT_TRUE(r && Image_Decode(r->bytes, r->size, bg, img)) << bg;

@@ -32,32 +32,12 @@
 #include "shell/log.h"
 #include "shell/paths.h"
 #include "shell/resource.h"
+#include "tests/content_test_support.h"
 #include "tests/editor_test_support.h"
 #include "tests/harness.h"
 #include "tools/contentgen/gen_write.h"
 
 namespace {
-std::string Text_Of(const std::string& name) {
-    const Resource_Entry* r = Resource_Find(name);
-    return r ? std::string(reinterpret_cast<const char*>(r->bytes), r->size) : "";
-}
-
-std::vector<uint8_t> Bytes_Of(const std::string& name) {
-    const Resource_Entry* r = Resource_Find(name);
-    return r ? std::vector<uint8_t>(r->bytes, r->bytes + r->size) : std::vector<uint8_t>();
-}
-
-// The first level of the pack naming the board: the generator carves the board from it.
-int First_Level(int pack, int board) {
-    for (int n = 1; n <= kManifestPacks[pack].levels; ++n) {
-        std::string level = Text_Of(Manifest_LevelName(pack, n));
-        size_t at = level.find("BOARD=");
-        if (at != std::string::npos && Text_ToInt(level.c_str() + at + 6, level.size() - at - 6) == board)
-            return n;
-    }
-    return 0;
-}
-
 // A picture as the generator encodes the manifest entry `name`.
 std::vector<uint8_t> Encoded(const Carve_Picture& p, const std::string& name) {
     const Manifest_Entry* e = Manifest_Find(name);
@@ -117,20 +97,20 @@ TEST(CarveTest, AShippedLevelsTracksCarveTheGeneratorsBoardAndBridgesByteForByte
     Content_RegisterEmbedded();
     const int cases[][2] = {{0, 4}, {1, 7}, {2, 10}, {3, 5}, {4, 12}};
     for (const auto& c : cases) {
-        int pack = c[0], board = c[1], level = First_Level(pack, board);
+        int pack = c[0], board = c[1], level = Content_FirstLevelOfBoard(pack, board);
         ASSERT_GT(level, 0);
-        std::string path = Text_Of(Manifest_PathName(pack, level));
+        std::string path = Content_Text(Manifest_PathName(pack, level));
         auto paths = std::make_unique<PathFile_Data>();
         Path_File_Read(reinterpret_cast<const uint8_t*>(path.data()), path.size(), "path", *paths);
         Carve_Input in{pack, board, paths.get()};
         Carve_Picture picture;
         Carve_Board(in, picture);
         std::string bg = Manifest_BoardBgName(pack, board);
-        EXPECT_TRUE(Encoded(picture, bg) == Bytes_Of(bg)) << bg;
+        EXPECT_TRUE(Encoded(picture, bg) == Content_Bytes(bg)) << bg;
         for (int e = 1; e <= Manifest_BoardElemCount(pack, board); ++e) {
             std::string name = Manifest_BoardElemName(pack, board, e);
             Carve_Elem(in, e, picture);
-            EXPECT_TRUE(Encoded(picture, name) == Bytes_Of(name)) << name;
+            EXPECT_TRUE(Encoded(picture, name) == Content_Bytes(name)) << name;
         }
     }
     Resource_Clear();
