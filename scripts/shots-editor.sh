@@ -17,6 +17,13 @@ mkdir -p "$OUT"
 save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
 
+# shot NAME SCRIPT FRAMES [LEVEL]: the editor (on LEVEL, else an empty board) run headless on
+# the script; the last frame goes to NAME.png, the game's output to NAME.log.
+shot() {
+  "$GAME" --headless --seed 1 --save-dir "$save" --editor ${4:+"$4"} --script "$2" --frames "$3" \
+    --screenshot "$OUT/$1.png" >"$OUT/$1.log" 2>&1
+}
+
 # The top track enters at the left edge and winds to its hole above the gun; the bottom one
 # enters at the right edge and ends below it.
 TOP="10,60 200,40 420,70 640,40 760,120 700,200 520,220 330,200 180,180"
@@ -38,13 +45,11 @@ BOTTOM="790,540 600,520 400,540 200,520 60,460 120,380 300,390 500,400 640,380"
 } >"$OUT/editor-script.txt"
 frames=$(($(tail -n 1 "$OUT/editor-script.txt" | cut -d' ' -f1) + 60))
 
-"$GAME" --headless --seed 1 --save-dir "$save" --editor --script "$OUT/editor-script.txt" \
-  --frames "$frames" --screenshot "$OUT/editor.png" >"$OUT/editor.log" 2>&1
+shot editor "$OUT/editor-script.txt" "$frames"
 cp "$OUT/editor-script.txt" "$OUT/help-script.txt"
 echo "$frames key 112" >>"$OUT/help-script.txt" # F1
 rm -rf "$save/levels"
-"$GAME" --headless --seed 1 --save-dir "$save" --editor --script "$OUT/help-script.txt" \
-  --frames $((frames + 10)) --screenshot "$OUT/help.png" >/dev/null 2>&1
+shot help "$OUT/help-script.txt" $((frames + 10))
 level="$save/levels/my level"
 [ -f "$level/level.txt" ] && [ -f "$level/path.txt" ] && [ -f "$level/board.png" ] ||
   { echo "shots-editor: the level was not saved"; exit 1; }
@@ -53,17 +58,15 @@ cp "$level/level.txt" "$level/path.txt" "$level/board.png" "$OUT/level/"
 
 # P plays it; Enter answers the ready box; the pearls roll for five seconds.
 printf '5 key 80\n40 key 13\n' >"$OUT/play-script.txt"
-"$GAME" --headless --seed 1 --save-dir "$save" --editor "$level" --script "$OUT/play-script.txt" \
-  --frames 360 --screenshot "$OUT/play.png" >"$OUT/play.log" 2>&1
+shot play "$OUT/play-script.txt" 360 "$level"
 grep -q "trying a level of the editor" "$OUT/play.log" || { echo "shots-editor: P did not play the level"; exit 1; }
 
 # R: the two built-in players rate it in the background; ORBIVALE_RATE_WAIT has the headless
 # run wait for them, so the panel holds their figures on the frame of the shot.
 printf '5 key 82
 ' >"$OUT/rate-script.txt"
-ORBIVALE_RATE_WAIT=1 "$GAME" --headless --seed 1 --save-dir "$save" --editor "$level" \
-  --script "$OUT/rate-script.txt" --frames 30 --screenshot "$OUT/rating.png" >"$OUT/rate.log" 2>&1
-grep -q "The rating is in" "$OUT/rate.log" || { echo "shots-editor: the rating gave no figures"; exit 1; }
+ORBIVALE_RATE_WAIT=1 shot rating "$OUT/rate-script.txt" 30 "$level"
+grep -q "The rating is in" "$OUT/rating.log" || { echo "shots-editor: the rating gave no figures"; exit 1; }
 
 # The lower track runs left to right under the bridge (layer 18 between x 200 and 380) and
 # round to its hole at the top left; the upper one comes up from the bottom edge over the
@@ -99,13 +102,11 @@ BURST: BALLS=20 DELAY=6000 MIN_PIECES=10 ENDBURST
 ENDPATH
 PATHS
 printf '5 key_down 162\n6 key 83\n8 key_up 162\n' >"$OUT/bridge-script.txt" # Ctrl+S
-"$GAME" --headless --seed 1 --save-dir "$save" --editor bridge --script "$OUT/bridge-script.txt" \
-  --frames 150 --screenshot "$OUT/bridge-editor.png" >"$OUT/bridge-editor.log" 2>&1
+shot bridge-editor "$OUT/bridge-script.txt" 150 bridge
 [ -f "$bridge/board.png" ] || { echo "shots-editor: the bridge level was not saved"; exit 1; }
 mkdir -p "$OUT/bridge"
 cp "$bridge/level.txt" "$bridge/path.txt" "$bridge/board.png" "$OUT/bridge/"
-"$GAME" --headless --seed 1 --save-dir "$save" --editor bridge --script "$OUT/play-script.txt" \
-  --frames 300 --screenshot "$OUT/bridge-play.png" >"$OUT/bridge-play.log" 2>&1
+shot bridge-play "$OUT/play-script.txt" 300 bridge
 grep -q "trying a level of the editor" "$OUT/bridge-play.log" ||
   { echo "shots-editor: P did not play the bridge level"; exit 1; }
 echo "shots-editor: $OUT (editor.png, help.png, play.png, rating.png, level/, bridge-editor.png, bridge-play.png, bridge/)"
