@@ -23,6 +23,16 @@ void Sleep_Ms(int ms) {
 bool Window_Hidden_Or_Fullscreen(Platform* p) {
     return !p || p->Is_Minimised() || WindowedMode == 0 || !p->Is_Visible();
 }
+
+// Ctrl+Esc (however quickly the two keys went down and up around a frame's edge) or the
+// window's close box. Read as the frame's input comes in, before a screen or a dialog can
+// take the Escape for itself.
+bool Quit_Asked() {
+    bool ctrl = Key_Held_Or_Tapped(VK_LCONTROL) || Key_Held_Or_Tapped(VK_RCONTROL);
+    bool ctrl_esc = Key_Hit_Ctrl(VK_ESCAPE) || (Key_Held_Or_Tapped(VK_ESCAPE) && ctrl);
+    bool close = App_CloseRequested() != 0;
+    return ctrl_esc || close;
+}
 } // namespace
 
 void MainLoop_Suspend() {
@@ -63,6 +73,10 @@ void MainLoop_Suspend() {
 void MainLoop_Iteration() {
     App_Hooks& h = App_GetHooks();
     Input_FrameStart();
+    if (Quit_Asked()) {
+        QuitRequested = 1; // the loop ends without running a frame on the quitting input
+        return;
+    }
     MainLoop_Suspend();
     Call(h.pointer_update);
     Call(h.modal_update);
@@ -73,10 +87,6 @@ void MainLoop_Iteration() {
     FrameCounter += 1;
     Gfx_Present(-1);
     Timing_Update();
-    // Ctrl+Esc quits, however quickly the two keys went down and up around a frame's edge.
-    bool ctrl = Key_Held_Or_Tapped(VK_LCONTROL) || Key_Held_Or_Tapped(VK_RCONTROL);
-    if (Key_Hit_Ctrl(VK_ESCAPE) || (Key_Held_Or_Tapped(VK_ESCAPE) && ctrl)) QuitRequested = 1;
-    if (App_CloseRequested()) QuitRequested = 1;
     Platform* p = Platform_Get();
     if (p && p->Is_Maximised() && WindowedMode == 1) Window_ToggleMode();
 }

@@ -123,3 +123,11 @@ void Headless_Platform::Touch(const Script_Event& e) {
 std::unique_ptr<Platform> Headless_CreatePlatform(const Headless_Config& config) {
     return std::make_unique<Headless_Platform>(config);
 }
+
+void Headless_Post(const Script_Event& event) {
+    auto* p = dynamic_cast<Headless_Platform*>(Platform_Get());
+    if (!p) return;
+    Script_Event e = event;
+    e.frame = p->frames;
+    p->pending.push_back(e);
+}

@@ -13,3 +13,6 @@ struct Headless_Config {
 };
 
 std::unique_ptr<Platform> Headless_CreatePlatform(const Headless_Config& config);
+// An event reaching the headless platform now, as a real window's may at any moment of a
+// frame: the next pump hands it over. Does nothing when the platform is not headless.
+void Headless_Post(const Script_Event& event);

@@ -49,7 +49,6 @@ void Input_Reset() {
 }
 
 int Key_Hit(int code) {
-    Pump();
     if (!Key_Ok(code)) return 0;
     int n = g.key_hits[code];
     g.key_hits[code] = 0;
@@ -57,7 +56,6 @@ int Key_Hit(int code) {
 }
 
 int Key_Hit_Ctrl(int code) {
-    Pump();
     if (!Key_Ok(code)) return 0;
     int n = g.ctrl_hits[code] + g.ctrl_hits_coming[code];
     g.ctrl_hits[code] = g.ctrl_hits_coming[code] = 0;
@@ -65,7 +63,6 @@ int Key_Hit_Ctrl(int code) {
 }
 
 int Key_Down(int code) {
-    Pump();
     return Key_Ok(code) ? g.key_down[code] : 0;
 }
 
@@ -86,7 +83,6 @@ void Input_FrameStart() {
 }
 
 int Char_Get() {
-    Pump();
     if (g.char_read == g.char_write) return 0;
     int c = g.chars[g.char_read];
     g.char_read = (g.char_read + 1) % 256;
@@ -94,7 +90,6 @@ int Char_Get() {
 }
 
 void Keys_Flush() {
-    Pump();
     std::memset(g.key_down, 0, sizeof g.key_down);
     std::memset(g.key_hits, 0, sizeof g.key_hits);
     std::memset(g.ctrl_hits, 0, sizeof g.ctrl_hits);
@@ -104,26 +99,21 @@ void Keys_Flush() {
 }
 
 int Mouse_X() {
-    Pump();
     return g.mouse_x;
 }
 int Mouse_Y() {
-    Pump();
     return g.mouse_y;
 }
 int Mouse_Z() {
-    Pump();
     return Clamp(g.mouse_z, INT32_MAX);
 }
 int Mouse_ZSpeed() {
-    Pump();
     long long d = g.mouse_z - g.mouse_z_last;
     g.mouse_z_last = g.mouse_z;
     return Clamp(d, INPUT_WHEEL_LIMIT);
 }
 
 int Mouse_Hit(int button) {
-    Pump();
     if (!Button_Ok(button)) return 0;
     int n = g.button_hits[button];
     g.button_hits[button] = 0;
@@ -131,12 +121,10 @@ int Mouse_Hit(int button) {
 }
 
 int Mouse_Down(int button) {
-    Pump();
     return Button_Ok(button) ? g.button_down[button] : 0;
 }
 
 void Mouse_Flush() {
-    Pump();
     std::memset(g.button_down, 0, sizeof g.button_down);
     std::memset(g.button_hits, 0, sizeof g.button_hits);
     g.mouse_z = g.mouse_z_last = 0;
@@ -155,12 +143,10 @@ void Mouse_Move(int x, int y) {
 }
 
 int App_Suspended() {
-    Pump();
     return g.suspended;
 }
 
 int App_CloseRequested() {
-    Pump();
     int c = g.close_requested;
     g.close_requested = 0;
     return c;

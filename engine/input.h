@@ -43,7 +43,10 @@ int Key_Hit_Ctrl(int code);
 int Key_Tapped(int code);
 // 1 while held or when tapped before this frame began.
 int Key_Held_Or_Tapped(int code);
-// Start of a frame: the key-down messages since the last frame become Key_Tapped's answers.
+// Start of a frame: the platform's waiting events are taken in, here and nowhere else, and the
+// key-down messages since the last frame become Key_Tapped's answers. Taking events only here
+// means a frame sees one fixed state: a flush at the end of a dialog's update throws away what
+// that dialog was shown, never a key typed while the frame ran (it waits for the next frame).
 void Input_FrameStart();
 int Char_Get();    // oldest typed character, 0 when the queue is empty
 void Keys_Flush(); // clears key states, counters and the character queue (not the taps)

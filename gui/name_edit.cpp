@@ -43,11 +43,10 @@ bool Keys(Name_Edit& e, std::string& text, const Name_Edit_Calls& calls) {
     } else if (Key_Hit(VK_HOME)) {
         e.cursor = 0;
     } else if (Key_Hit(VK_BACK)) {
+        // Letters typed in the same frame stay queued: a quick typist's next letter counts.
         if (e.cursor > 0 && !text.empty()) Erase_At(text, --e.cursor);
-        Keys_FlushPresses();
     } else if (Key_Hit(VK_DELETE)) {
         if (e.cursor < len && !text.empty()) Erase_At(text, e.cursor);
-        Keys_FlushPresses();
     } else if (Key_Hit(VK_TAB)) {
         Keys_FlushPresses();
     } else if (Key_Hit(VK_RETURN)) {

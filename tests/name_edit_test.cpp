@@ -56,6 +56,7 @@ TEST(NameEditTest, KeysAndTyping) {
         {"type in the middle", "Ana", 1, 0, "n", "Anna", 2},
         {"backspace", "Anna", 4, VK_BACK, "", "Ann", 3},
         {"backspace at the start", "Anna", 0, VK_BACK, "", "Anna", 0},
+        {"a letter typed in the frame of a backspace", "Anna", 4, VK_BACK, "y", "Anny", 4},
         {"delete", "Anna", 0, VK_DELETE, "", "nna", 0},
         {"delete at the end", "Anna", 4, VK_DELETE, "", "Anna", 4},
         {"left stops at 0", "Ab", 0, VK_LEFT, "", "Ab", 0},

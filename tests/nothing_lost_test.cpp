@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "content/level_catalogue.h"
+#include "engine/headless_platform.h"
 #include "engine/input.h"
 #include "gui/dialog.h"
 #include "gui/gui_btn.h"
@@ -227,6 +228,50 @@ TEST(NothingLost, AKeyPressThroughTheFocusRingTakesTheClickPath) {
     h.Run(2);
     const std::vector<std::string> expected = {"up 0", "up returned, caption button 0", "second set up"};
     EXPECT_EQ(g_order, expected);
+}
+
+// A dialog that swallows the frame's input throws away what it was shown, never what reaches
+// the window while its frame runs: a real window's events keep coming after the dialog has
+// read its keys, and they must wait for the next frame. Each case posts its event from inside
+// the dialog's update, after the dialog's own read.
+namespace {
+struct Late_Input {
+    std::vector<Script_Event> events; // posted one per frame
+    size_t posted = 0;
+    std::string typed;
+    int enters = 0, clicks = 0;
+};
+Late_Input g_late;
+Script_Event Event(const char* kind, int a) {
+    Script_Event e;
+    e.kind = kind;
+    e.a = a;
+    return e;
+}
+void Read_Then_Post() {
+    for (int c = Char_Get(); c != 0; c = Char_Get())
+        g_late.typed += static_cast<char>(c);
+    g_late.enters += Key_Hit(VK_RETURN);
+    g_late.clicks += LeftHit; // the pointer took the button's presses at the frame start
+    if (g_late.posted < g_late.events.size()) Headless_Post(g_late.events[g_late.posted++]);
+}
+} // namespace
+
+TEST(NothingLost, InputArrivingWhileASwallowingDialogRunsWaitsForTheNextFrame) {
+    Harness h(1);
+    ASSERT_TRUE(h.booted);
+    Modal_Close();
+    g_late = {};
+    for (char c : std::string("Tester"))
+        g_late.events.push_back(Event("char", c));
+    g_late.events.push_back(Event("key", VK_RETURN));
+    g_late.events.push_back(Event("mouse_down", 1));
+    g_late.events.push_back(Event("mouse_up", 1));
+    Modal_Open(nullptr, Read_Then_Post, nullptr, 1);
+    h.Run(12);
+    EXPECT_EQ(g_late.typed, "Tester");
+    EXPECT_EQ(g_late.enters, 1);
+    EXPECT_EQ(g_late.clicks, 1);
 }
 
 // Positions and wheel steps from a broken device or a script: no later arithmetic overflows
