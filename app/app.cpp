@@ -25,12 +25,8 @@
 #include "app/startup.h"
 
 namespace {
-struct Shot_Plan {
-    std::string file;
-    int frame = -1; // FrameCounter after which to write; -1: at the end
-    bool written = false;
-};
-Shot_Plan g_shot;
+// The --screenshot pictures still to write (each at its frame, the rest when the run ends).
+std::vector<App_Options::Screenshot> g_shots;
 // A --level run of the built-in player says once how its level ended.
 struct Level_End {
     int level = 0; // the level asked for; 0 nothing to say
@@ -43,11 +39,22 @@ void On_Terminate(int) {
     g_terminate = 1;
 }
 
-void Write_Screenshot() {
+void Write_Screenshot(const std::string& file) {
     std::vector<uint32_t> pixels;
-    if (!Gfx_ReadScreen(pixels) || !Gfx_WritePng(g_shot.file, pixels.data(), ScreenWidth, ScreenHeight))
-        Log_Line("Can't write the screenshot " + g_shot.file);
-    g_shot.written = true;
+    if (!Gfx_ReadScreen(pixels) || !Gfx_WritePng(file, pixels.data(), ScreenWidth, ScreenHeight))
+        Log_Line("Can't write the screenshot " + file);
+}
+
+// Writes the pictures due: those of this frame, or every one left when `at_end`.
+void Write_Screenshots(bool at_end) {
+    for (size_t i = 0; i < g_shots.size();) {
+        if (at_end || g_shots[i].frame == FrameCounter) {
+            Write_Screenshot(g_shots[i].file);
+            g_shots.erase(g_shots.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
 }
 
 void Say_Level_End() {
@@ -98,7 +105,7 @@ void After_Frame() {
         AutoGame_AfterFrame();
     else
         Autoplay_AfterFrame();
-    if (!g_shot.file.empty() && !g_shot.written && g_shot.frame == FrameCounter) Write_Screenshot();
+    Write_Screenshots(false);
 }
 
 bool Load_Script(const std::string& file, std::vector<Script_Event>& out) {
@@ -114,7 +121,7 @@ std::unique_ptr<Platform> Make_Platform(const App_Options& o, Platform_Factory s
     if (!o.headless && sdl_factory) return sdl_factory();
     // A whole game played headless with nothing to look at: the frames are not drawn, so the
     // run takes as long as its simulation.
-    if (o.autoplay && o.level <= 0 && o.screenshot.empty() && o.script.empty())
+    if (o.autoplay && o.level <= 0 && o.screenshots.empty() && o.script.empty())
         return LevelCheck_CreatePlatform(o.frame_ms);
     Headless_Config hc;
     hc.frame_ms = o.frame_ms;
@@ -173,8 +180,7 @@ int App_Main(int argc, char** argv, Platform_Factory sdl_factory, Bench_Runner b
         else
             AutoGame_Start(ac);
     }
-    g_shot.file = o.screenshot;
-    g_shot.frame = o.screenshot_frame;
+    g_shots = o.screenshots;
     g_clock.on = o.title_clock;
     if (g_clock.on) Input_AddHook(Log_Input, 0);
     std::signal(SIGTERM, On_Terminate);
@@ -183,7 +189,7 @@ int App_Main(int argc, char** argv, Platform_Factory sdl_factory, Bench_Runner b
     // match is lost.
     App_SaveOnQuit();
     AutoGame_Finish();
-    if (!g_shot.file.empty() && !g_shot.written) Write_Screenshot();
+    Write_Screenshots(true);
     App_Shutdown();
     Platform_Set(nullptr);
     return 0;

@@ -3,8 +3,9 @@
 # OpenGL on Mesa's software rasteriser in four setups (windowed and full screen, each with and
 # without a window manager) and is driven with real X events: the welcome box with a typed
 # name, the help pages (a quick click whose press and release fall into one frame), level 1
-# (shots, Escape, the pause menu, back), the main menu, the options (a volume drag, full screen
-# off and on again), the continue box, the map, and Ctrl+Esc. At fixed checkpoints the
+# (shots, Escape, the pause menu, back), the main menu (in a window: resized to another shape,
+# so the menu, the options and their clicks go through a letterbox), the options (a volume
+# drag, full screen off and on again), the continue box, the map, and Ctrl+Esc. At fixed checkpoints the
 # window's pixels are compared with the software renderer's picture of the same screen (a
 # headless run of the same steps): a shift, a wrong scale or a missing layer breaks the bound.
 # A fifth setup has no OpenGL at all: the game must say so and end with a non-zero code.
@@ -44,6 +45,7 @@ STEPS=$(
 760 click 400 395
 820 key 27
 880 click 400 292
+900 resize 1000 640
 960 shot menu
 980 click 678 376
 1040 shot options
@@ -83,15 +85,20 @@ headless_script() {
   done
 }
 
-# Software pictures of every checkpoint.
-echo "$STEPS" | while read -r f kind name _; do
+# Software pictures of every checkpoint, from one headless run of all the steps: a checkpoint of
+# frame F is the picture after F frames, as a run ending there would leave it.
+ref_dir=$(mktemp -d)
+headless_script 1000000 >"$ref_dir/script"
+shots=()
+last=0
+while read -r f kind name _; do
   [ "$kind" = shot ] || continue
-  dir=$(mktemp -d)
-  headless_script "$f" >"$dir/script"
-  "$GAME" --headless --seed 1 --save-dir "$dir/save" --script "$dir/script" --frames "$f" \
-    --screenshot "$OUT/ref-$name.png" >/dev/null 2>&1
-  rm -rf "$dir"
-done
+  shots+=(--screenshot "$OUT/ref-$name.png@$f")
+  last=$f
+done <<<"$STEPS"
+"$GAME" --headless --seed 1 --save-dir "$ref_dir/save" --script "$ref_dir/script" --frames "$last" \
+  "${shots[@]}" >"$OUT/ref.log" 2>&1 || { echo "test-window: the software run failed ($OUT/ref.log)"; exit 1; }
+rm -rf "$ref_dir"
 
 # Window-relative pixel of logical point ($1, $2), through the letterbox of the window's size.
 WIN=""
@@ -199,6 +206,17 @@ run_setup() {
       case $a in 13) xdotool key Return ;; 27) xdotool key Escape ;; esac
       ;;
     click) xdotool mousemove --window "$WIN" $(to_window "$a" "$b") sleep 0.2 click 1 ;;
+    resize)
+      # A window the player drags to another shape: the game letterboxes into it and maps the
+      # pointer through the bars. Full screen keeps the display's size.
+      if [ "$mode" = --windowed ]; then
+        local before
+        before=$(geometry)
+        # Moved to the corner first: a window reaching past the display's edge is captured cut.
+        xdotool windowmove "$WIN" 0 0 windowsize "$WIN" "$a" "$b"
+        settle "$before" || { echo "$name: the window did not take its new size at frame $f"; rc=1; }
+      fi
+      ;;
     toggle)
       # The full-screen button: the window system resizes and moves the window, so the next
       # step waits until the window has its new size and keeps it.

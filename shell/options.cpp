@@ -16,13 +16,17 @@ bool To_Int(const char* s, long lo, long hi, long& out) {
 
 // Splits "FILE@FRAME" into its parts.
 bool Parse_Screenshot(const std::string& arg, App_Options& o) {
+    App_Options::Screenshot shot;
     size_t at = arg.rfind('@');
-    o.screenshot = arg.substr(0, at);
-    if (at == std::string::npos) return !o.screenshot.empty();
-    long frame;
-    if (!To_Int(arg.c_str() + at + 1, 0, 1L << 30, frame)) return false;
-    o.screenshot_frame = static_cast<int>(frame);
-    return !o.screenshot.empty();
+    shot.file = arg.substr(0, at);
+    if (shot.file.empty()) return false;
+    if (at != std::string::npos) {
+        long frame;
+        if (!To_Int(arg.c_str() + at + 1, 0, 1L << 30, frame)) return false;
+        shot.frame = static_cast<int>(frame);
+    }
+    o.screenshots.push_back(shot);
+    return true;
 }
 } // namespace
 
@@ -48,7 +52,7 @@ const char* Options_Help() {
            "  --frame-ms MS               fixed frame time for headless runs (default 16)\n"
            "  --seed N                    seed the random generator\n"
            "  --script FILE               scripted input (text: one event per line, by frame number)\n"
-           "  --screenshot FILE[@FRAME]   write the frame as PNG (at FRAME, default the last)\n"
+           "  --screenshot FILE[@FRAME]   write the frame as PNG (at FRAME, default the last; may repeat)\n"
            "  --level N                   start a match at level N directly (skips menus)\n"
            "  --autoplay                  the built-in player plays (with --level: that level)\n"
            "  --profile expert|casual     the built-in player's style\n"

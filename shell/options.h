@@ -12,8 +12,11 @@ struct App_Options {
     bool seed_given = false;
     uint32_t seed = 0;
     std::string script;        // scripted input file
-    std::string screenshot;    // PNG written at screenshot_frame (or when the run ends)
-    int screenshot_frame = -1; // FrameCounter value after which to write it; -1: last
+    struct Screenshot {
+        std::string file; // PNG written after `frame` frames (or when the run ends)
+        int frame = -1;   // FrameCounter value after which to write it; -1: last
+    };
+    std::vector<Screenshot> screenshots; // one per --screenshot, in the command line's order
     int level = 0;             // start a match at this level directly (0: menus)
     bool autoplay = false;
     int autoplay_input = 0;             // the built-in player's hands: 0 pointer, 1 keys, 2 gamepad, 3 touch

@@ -213,7 +213,8 @@ std::string Set_Options(const App_Options& o) {
     put(o.frame_ms != d.frame_ms, "frame_ms=" + std::to_string(o.frame_ms));
     put(o.seed_given, "seed=" + std::to_string(o.seed));
     put(!o.script.empty(), "script=" + o.script);
-    put(!o.screenshot.empty(), "screenshot=" + o.screenshot + "@" + std::to_string(o.screenshot_frame));
+    for (const App_Options::Screenshot& s : o.screenshots)
+        put(true, "screenshot=" + s.file + "@" + std::to_string(s.frame));
     put(o.level != d.level, "level=" + std::to_string(o.level));
     put(o.autoplay, "autoplay");
     put(o.autoplay_input != d.autoplay_input, "input=" + std::to_string(o.autoplay_input));
@@ -235,9 +236,9 @@ TEST(OptionsTest, CommandLineCases) {
         const char* set; // what the options hold afterwards
     };
     const Case cases[] = {
-        {{"--headless", "--frames", "120", "--screenshot", "a.png@30"},
+        {{"--headless", "--frames", "120", "--screenshot", "a.png@30", "--screenshot", "b.png@90"},
          true,
-         "headless frames=120 screenshot=a.png@30"},
+         "headless frames=120 screenshot=a.png@30 screenshot=b.png@90"},
         {{"--seed", "7", "--frame-ms", "10", "--fullscreen", "--windowed"},
          true,
          "windowed frame_ms=10 seed=7"},
