@@ -174,15 +174,29 @@ settle() {
   return 1
 }
 
+# Starts an X server of 1024 x 768 on a free display (extra Xvfb options in "$@"): its
+# process id in XPID, DISPLAY set to it. False when it did not come up within ten seconds.
+XPID=""
+start_x() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$fifo" >/dev/null 2>&1 &
+  XPID=$!
+  local number=""
+  read -r -t 10 number <"$fifo" || true
+  rm -f "$fifo"
+  [ -n "$number" ] || { echo "test-window: Xvfb did not start"; return 1; }
+  export DISPLAY=:$number
+}
+
 # One setup: $1 name, $2 window option, $3 1 with a window manager.
 run_setup() {
   local name=$1 mode=$2 wm=$3
-  local disp=:$((90 + RANDOM % 100)) dir="$OUT/$name" pids=() rc=0
+  local dir="$OUT/$name" pids=() rc=0
   mkdir -p "$dir"
-  Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  export DISPLAY=$disp
-  sleep 1
+  start_x || return 1
+  pids+=("$XPID")
   if [ "$wm" = 1 ]; then
     openbox >/dev/null 2>&1 &
     pids+=($!)
@@ -260,12 +274,10 @@ run_setup() {
 # A display without OpenGL (Xvfb without GLX): the game says so in a box and in its log, and
 # ends with a non-zero code once the box is answered.
 run_no_gl() {
-  local disp=:$((90 + RANDOM % 100)) dir="$OUT/no-gl" xpid game box="" rc=0
+  local dir="$OUT/no-gl" xpid game box="" rc=0
   mkdir -p "$dir"
-  Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp -extension GLX >/dev/null 2>&1 &
-  xpid=$!
-  export DISPLAY=$disp
-  sleep 1
+  start_x -extension GLX || return 1
+  xpid=$XPID
   "$GAME" --windowed --save-dir "$dir/save" >"$dir/game.log" 2>&1 &
   game=$!
   for _ in $(seq 120); do
