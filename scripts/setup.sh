@@ -8,7 +8,7 @@ PACKAGES=(
   libogg-dev libvorbis-dev libopenal-dev libcairo2-dev libebur128-dev sox
   googletest libgtest-dev
   fonts-cardo fonts-klaudia-berenika
-  xvfb xauth ccache libgl1-mesa-dri libx11-dev openbox xdotool x11-apps x11-utils
+  xvfb xauth ccache libgl1-mesa-dri libx11-dev openbox xdotool wmctrl x11-apps x11-utils
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev llvm
 )

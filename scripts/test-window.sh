@@ -5,7 +5,8 @@
 # name, the help pages (a quick click whose press and release fall into one frame), level 1
 # (shots, Escape, the pause menu, back), the main menu (in a window: resized to another shape,
 # so the menu, the options and their clicks go through a letterbox), the options (a volume
-# drag, full screen off and on again), the continue box, the map, and Ctrl+Esc. At fixed checkpoints the
+# drag, full screen off and on again), the continue box, the map (maximised by the window
+# manager, which the game takes as full screen), and Ctrl+Esc. At fixed checkpoints the
 # window's pixels are compared with the software renderer's picture of the same screen (a
 # headless run of the same steps): a shift, a wrong scale or a missing layer breaks the bound.
 # A fifth setup has no OpenGL at all: the game must say so and end with a non-zero code.
@@ -18,7 +19,7 @@ GAME=${GAME:-$BUILD/orbivale}
 SETUPS=${SETUPS:-"windowed windowed-wm fullscreen fullscreen-wm no-gl"} # a subset with SETUPS="..."
 CMP=$BUILD/orbivale_wincmp
 FRAME_MS=16 # a headless frame: an event of frame F is sent at F * 16 ms of the game's clock
-for tool in Xvfb xdotool xwd xwininfo openbox; do
+for tool in Xvfb xdotool xwd xwininfo openbox wmctrl; do
   command -v $tool >/dev/null || { echo "test-window: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
 [ -x "$GAME" ] && [ -x "$CMP" ] || { echo "test-window: build $GAME and $CMP first"; exit 1; }
@@ -57,6 +58,8 @@ STEPS=$(
 1400 shot continue
 1420 click 483 389
 1500 shot map
+1520 maximise
+1580 shot map-max
 EOF
 )
 # The hint box and the pause menu stand over a level that rolled on for a while (the real
@@ -220,6 +223,15 @@ run_setup() {
       case $a in 13) xdotool key Return ;; 27) xdotool key Escape ;; esac
       ;;
     click) xdotool mousemove --window "$WIN" $(to_window "$a" "$b") sleep 0.2 click 1 ;;
+    maximise)
+      # The window manager's maximise: the game takes it as a wish for full screen.
+      if [ "$wm" = 1 ] && [ "$mode" = --windowed ]; then
+        local before
+        before=$(geometry)
+        wmctrl -i -r "$WIN" -b add,maximized_vert,maximized_horz
+        settle "$before" || { echo "$name: maximising did not change the window at frame $f"; rc=1; }
+      fi
+      ;;
     resize)
       # A window the player drags to another shape: the game letterboxes into it and maps the
       # pointer through the bars. Full screen keeps the display's size.
@@ -262,12 +274,14 @@ run_setup() {
   fi
   kill "${pids[@]}" 2>/dev/null || true
   wait "${pids[@]}" 2>/dev/null || true
-  # The drag lowered the effects volume; full screen went off and on, so it is as it started.
+  # The drag lowered the effects volume; full screen went off and on, so it is as it started,
+  # but a maximised window went full screen.
   local vol wmode
   vol=$(sed -n 's/^FX_VOL=//p' "$dir/save/config.txt" | tr -d '\r')
   wmode=$(sed -n 's/^WINDOWED_MODE=//p' "$dir/save/config.txt" | tr -d '\r')
   awk -v v="$vol" 'BEGIN { exit !(v + 0 < 0.75) }' || { echo "$name: FX_VOL=$vol, the drag was not kept"; rc=1; }
-  [ "$wmode" = "$([ "$mode" = --windowed ] && echo 1 || echo 0)" ] || { echo "$name: WINDOWED_MODE=$wmode"; rc=1; }
+  [ "$wmode" = "$([ "$mode" = --windowed ] && [ "$wm" = 0 ] && echo 1 || echo 0)" ] ||
+    { echo "$name: WINDOWED_MODE=$wmode"; rc=1; }
   return $rc
 }
 
