@@ -9,14 +9,15 @@
 # manager, which the game takes as full screen), and Ctrl+Esc. At fixed checkpoints the
 # window's pixels are compared with the software renderer's picture of the same screen (a
 # headless run of the same steps): a shift, a wrong scale or a missing layer breaks the bound.
-# A fifth setup has no OpenGL at all: the game must say so and end with a non-zero code.
+# Two more setups have no OpenGL 2.1 (none at all; 1.5 without shaders): the game must say so
+# and end with a non-zero code.
 # Pictures (window | software) and the table go to build/window-check/ (or $OUT).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
 OUT=${OUT:-$BUILD/window-check}
 GAME=${GAME:-$BUILD/orbivale}
-SETUPS=${SETUPS:-"windowed windowed-wm fullscreen fullscreen-wm no-gl"} # a subset with SETUPS="..."
+SETUPS=${SETUPS:-"windowed windowed-wm fullscreen fullscreen-wm no-gl gl-1.5"} # a subset with SETUPS="..."
 CMP=$BUILD/orbivale_wincmp
 FRAME_MS=16 # a headless frame: an event of frame F is sent at F * 16 ms of the game's clock
 for tool in Xvfb xdotool xwd xwininfo openbox wmctrl; do
@@ -285,39 +286,52 @@ run_setup() {
   return $rc
 }
 
-# A display without OpenGL (Xvfb without GLX): the game says so in a box and in its log, and
-# ends with a non-zero code once the box is answered.
+# No OpenGL 2.1 for the game: a display without OpenGL at all (no-gl: Xvfb without GLX) or one
+# whose OpenGL is 1.5 without the shading language the renderer needs (gl-1.5: Mesa told to
+# offer no more). The game says so in a box and in its log, and ends with a non-zero code once
+# the box is answered. $1 the setup's name, $2 the X server's extra option ("" for none), the
+# rest NAME=VALUE settings for the game's environment.
 run_no_gl() {
-  local dir="$OUT/no-gl" xpid game box="" rc=0
+  local name=$1 xopt=$2 dir="$OUT/$1" xpid game box="" rc=0
+  shift 2
   mkdir -p "$dir"
-  start_x -extension GLX || return 1
+  # shellcheck disable=SC2086 # one option or none
+  start_x $xopt || return 1
   xpid=$XPID
-  "$GAME" --windowed --save-dir "$dir/save" >"$dir/game.log" 2>&1 &
+  env "$@" "$GAME" --windowed --save-dir "$dir/save" >"$dir/game.log" 2>&1 &
   game=$!
   for _ in $(seq 120); do
-    box=$(xwininfo -root -tree 2>/dev/null | awk '/"Orbivale"/ {print $1; exit}')
+    # The box is the window named "Orbivale" without a class (the game's own window has one).
+    box=$(xwininfo -root -tree 2>/dev/null | awk '/"Orbivale": \(\)/ {print $1; exit}')
     [ -n "$box" ] && break
     sleep 0.25
   done
   if [ -z "$box" ]; then
-    echo "no-gl: no message box"
+    echo "$name: no message box"
     rc=1
   else
-    xdotool mousemove --window "$box" 20 20 sleep 0.3 key Return
+    # Its one button, OK, stands at the bottom in the middle. (Return would do when the box has
+    # the keyboard, but where the game's own window was made first, it keeps the keyboard while
+    # nothing manages the focus.)
+    local geo bw bh
+    geo=$(xdotool getwindowgeometry --shell "$box")
+    bw=$(echo "$geo" | sed -n 's/^WIDTH=//p')
+    bh=$(echo "$geo" | sed -n 's/^HEIGHT=//p')
+    xdotool mousemove --window "$box" $((bw / 2)) $((bh - 25)) sleep 0.3 click 1
   fi
   for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
   if kill -0 "$game" 2>/dev/null; then
-    echo "no-gl: the game did not end"
+    echo "$name: the game did not end"
     kill "$game"
     rc=1
   elif wait "$game"; then
-    echo "no-gl: the game ended with code 0"
+    echo "$name: the game ended with code 0"
     rc=1
   fi
-  grep -q "Sorry, can't initialize screen device" "$dir/game.log" || { echo "no-gl: no log line"; rc=1; }
+  grep -q "Sorry, can't initialize screen device" "$dir/game.log" || { echo "$name: no log line"; rc=1; }
   kill "$xpid" 2>/dev/null || true
   wait "$xpid" 2>/dev/null || true
-  printf '%-14s %-9s %s\n' no-gl box "$([ $rc = 0 ] && echo "message box, log line, non-zero exit: ok" || echo FAIL)" |
+  printf '%-14s %-9s %s\n' "$name" box "$([ $rc = 0 ] && echo "message box, log line, non-zero exit: ok" || echo FAIL)" |
     tee -a "$OUT/table.txt"
   return $rc
 }
@@ -329,7 +343,8 @@ for setup in $SETUPS; do
   windowed-wm) run_setup windowed-wm --windowed 1 || status=1 ;;
   fullscreen) run_setup fullscreen --fullscreen 0 || status=1 ;;
   fullscreen-wm) run_setup fullscreen-wm --fullscreen 1 || status=1 ;;
-  no-gl) run_no_gl || status=1 ;;
+  no-gl) run_no_gl no-gl "-extension GLX" || status=1 ;;
+  gl-1.5) run_no_gl gl-1.5 "" MESA_GL_VERSION_OVERRIDE=1.5 MESA_GLSL_VERSION_OVERRIDE=110 || status=1 ;;
   *) echo "test-window: unknown setup $setup"; status=1 ;;
   esac
 done
