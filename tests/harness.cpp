@@ -13,6 +13,9 @@
 #include "shell/log.h"
 #include "shell/paths.h"
 #include "app/main_loop.h"
+#include "editor/editor_preview.h"
+#include "editor/editor_ui.h"
+#include "play/trial_level.h"
 #include "app/wiring.h"
 #include "app/startup.h"
 #include "gui/ingame_frame.h"
@@ -27,9 +30,16 @@ void Capture(const std::string& line) {
 // Every test starts alike, whatever ran before it in this process: the game's files go to an
 // empty folder of its own, reads and writes go to the system, content comes from the embedded
 // catalogue, every table of function references holds the game's own entries (a recorder an
-// earlier test installed is gone) and no log hook of an earlier test is left.
+// earlier test installed is gone) and no log hook of an earlier test is left. No key, button or
+// pad stick is held, no level of the editor is still being tried (a level started later would
+// be the tried one) and the editor screen is a fresh one (its panel on its first row).
 struct Clean_Start : ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
+        Input_Reset();
+        Trial = Trial_Level{};
+        Editor_Preview_Stop();
+        Editor_Rate_Stop(Editor_Ui_Get().rating);
+        Editor_Ui_Get() = Editor_Ui{};
         Wiring_Install();
         Paths_SetSaveDir(Test_FreshSaveDir());
         Paths_SetReadFn(nullptr);

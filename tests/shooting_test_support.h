@@ -12,6 +12,7 @@
 #include "chain/shot.h"
 #include "chain/fx_calls.h"
 #include "play/gun.h"
+#include "play/gun_keys.h"
 #include "chain/level_values.h"
 #include "play/pointer.h"
 #include "tests/chain_test_support.h"
@@ -48,6 +49,7 @@ inline void Shooting_Test_Reset(float frame_ms = 16) {
     g_shoot = Shooting_Capture{};
     Log_SetHook([](const std::string& line) { g_shoot.log.push_back(line); });
     Gun = Gun_State{};
+    GunKeys_Reset();
     Pointer_StateReset();
     GunX = 400;
     GunY = 500;
