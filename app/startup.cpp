@@ -78,7 +78,8 @@ void Draw_Publisher_Logo() {
 
 void Logo_Show() {
     if (!g_start.show_logo) return;
-    g_start.logo_publisher = Gfx_LoadImage(Asset_Path(".\\images\\GUI\\logo_loading_publisher.jpg"));
+    Gfx_ReplaceImage(g_start.logo_publisher,
+                     Gfx_LoadImage(Asset_Path(".\\images\\GUI\\logo_loading_publisher.jpg")));
     Gfx_MidHandle(g_start.logo_publisher);
     Font_Select(9);
     Gfx_SetBlend(BLEND_SOLID);
@@ -86,7 +87,7 @@ void Logo_Show() {
     Gfx_Present(-1);
     g_start.logo_clock = P()->Millisecs();
     // The other logo is decoded while the first one is already on the screen.
-    g_start.logo = Gfx_LoadImage(Asset_Path(".\\images\\GUI\\logo_loading.jpg"));
+    Gfx_ReplaceImage(g_start.logo, Gfx_LoadImage(Asset_Path(".\\images\\GUI\\logo_loading.jpg")));
     Gfx_MidHandle(g_start.logo);
 }
 

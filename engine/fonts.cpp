@@ -51,15 +51,21 @@ int Next_Smaller(int index) {
 }
 } // namespace
 
+// Gives back the fonts an earlier start loaded (their glyph pages are megabytes), so starting
+// the game again in one process holds one set.
 void Fonts_Reset() {
-    for (Font& f : Fonts)
+    for (Font& f : Fonts) {
+        Gfx_FreeFont(f.img);
         f.img = nullptr;
+    }
     g_current = 0;
 }
 
 void Fonts_LoadAll() {
     for (int i : kLoadOrder) {
+        TImageFont* earlier = Fonts[i].img;
         Fonts[i].img = Gfx_LoadFont(Asset_Path(kFamilyFile[Fonts[i].type_name]), Fonts[i].size, 5);
+        Gfx_FreeFont(earlier);
     }
 }
 

@@ -81,6 +81,10 @@ TImage* Gfx_LoadAnimImage(const std::string& path, int cell_w, int cell_h, int f
 // Makes an image from pixels in memory (generator previews, tests); frames of w x h.
 TImage* Gfx_CreateImage(int w, int h, int frames = 1, int flags = GFX_DEFAULT_FLAGS);
 void Gfx_FreeImage(TImage* image);
+// Frees the image `held` points to and keeps `loaded` in its place (returned too). A subsystem
+// loads its art at every start-up; a second start in one process (the tests boot the game again
+// and again) then gives back the first one's pictures instead of keeping both.
+TImage* Gfx_ReplaceImage(TImage*& held, TImage* loaded);
 // Makes the texture copy of every loaded image and font page that lacks one, in one pass
 // (screen entry, start-up, after the screen was re-opened); nothing without a GPU back end.
 void Gfx_PrepareTextures();

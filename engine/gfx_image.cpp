@@ -127,6 +127,12 @@ void Gfx_FreeImage(TImage* image) {
     delete image;
 }
 
+TImage* Gfx_ReplaceImage(TImage*& held, TImage* loaded) {
+    if (held != loaded) Gfx_FreeImage(held);
+    held = loaded;
+    return loaded;
+}
+
 void Gfx_PrepareTextures() {
     Renderer* r = Gfx_ScreenRenderer();
     if (!r || !r->Makes_Textures()) return;

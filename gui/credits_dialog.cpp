@@ -65,8 +65,8 @@ void Draw() {
 } // namespace
 
 void CreditsDialog_Load() {
-    g.bg = Gfx_LoadImage(Asset_Path(kDir + "dlg_credits_bg.png"));
-    g.studio = Gfx_LoadImage(Asset_Path(kDir + "studio_logo.png"));
+    Gfx_ReplaceImage(g.bg, Gfx_LoadImage(Asset_Path(kDir + "dlg_credits_bg.png")));
+    Gfx_ReplaceImage(g.studio, Gfx_LoadImage(Asset_Path(kDir + "studio_logo.png")));
     g.version = std::string("Orbivale Version ") + Options_Version();
 }
 

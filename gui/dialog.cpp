@@ -4,7 +4,6 @@
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "gui/gui_factories.h"
-#include "gui/gui_text.h"
 #include "shell/app_state.h"
 #include "engine/fonts.h"
 #include "shell/resource.h"
@@ -79,8 +78,8 @@ GUIBtn* Dlg_SkinButton(int skin, int id, int dx, int dy, GUIBtn_Callback up, con
     b->SetInfo_Img2(s.btn_pressed, BTN_HAS_PRESSED, 1, 0);
     b->SetInfo_Callback(nullptr, up, nullptr);
     b->SetInfo_Hit(0, 0, Gfx_ImageWidth(s.btn_default), Gfx_ImageHeight(s.btn_default));
-    b->SetInfo_Caption(caption, GUI_Font(font), 255, 255, 255, BTN_STYLE_CAPTION,
-                       Gfx_ImageWidth(s.btn_hovered) / 2, Gfx_ImageHeight(s.btn_hovered) / 2);
+    b->SetInfo_Caption(caption, font, 255, 255, 255, BTN_STYLE_CAPTION, Gfx_ImageWidth(s.btn_hovered) / 2,
+                       Gfx_ImageHeight(s.btn_hovered) / 2);
     return Dlg_Add(std::move(b));
 }
 

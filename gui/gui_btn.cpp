@@ -3,6 +3,7 @@
 #include <map>
 #include "engine/gfx.h"
 #include "gui/gui_sound.h"
+#include "gui/gui_text.h"
 #include "engine/fonts.h"
 #include "play/pointer.h"
 #include "shell/app_state.h"
@@ -48,7 +49,7 @@ void GUIBtn::Drop_Images() {
 void GUIBtn::Setup() {
     Drop_Images();
     caption.clear();
-    caption_font = nullptr;
+    caption_font = -1;
     img_selected_x = img_selected_y = 0;
     img_selected_rotate = 0;
     img_selected_centered = 0;
@@ -220,8 +221,8 @@ void GUIBtn::SetInfo_Img2(TImage* image, int which, int frames, int period) {
     }
 }
 
-void GUIBtn::SetInfo_Caption(const std::string& text, TImageFont* font, int r, int g, int b, int style,
-                             int dx, int dy) {
+void GUIBtn::SetInfo_Caption(const std::string& text, int font, int r, int g, int b, int style, int dx,
+                             int dy) {
     caption = text;
     caption_font = font;
     caption_r = r;
@@ -276,7 +277,7 @@ void GUIBtn::Draw() {
         int r, g, b;
         Gfx_GetColor(r, g, b);
         Gfx_SetColor(caption_r, caption_g, caption_b);
-        Gfx_SetFont(caption_font);
+        Gfx_SetFont(GUI_Font(caption_font));
         Text_DrawCentred(caption, float(caption_x), float(caption_y));
         Gfx_SetColor(r, g, b);
     }

@@ -63,7 +63,7 @@ struct GUIBtn {
     GUIBtn_Img img_disabled;       // one image, no frames
     int hit_x_left = 0, hit_y_top = 0, hit_x_right = 0, hit_y_bottom = 0; // absolute screen units
     std::string caption;                                                  // "" for none
-    TImageFont* caption_font = nullptr;                                   // shared with the font table
+    int caption_font = -1; // index into the font table, whose fonts are loaded anew at each start
     int caption_r = 0, caption_g = 0, caption_b = 0;
     int caption_x = 0, caption_y = 0; // absolute centre of the caption
     GUIBtn_Callback On_MouseLeftDown = nullptr;
@@ -106,9 +106,9 @@ struct GUIBtn {
     TImage* SetInfo_Img(const std::string& stem, int which, int frames, int period, int cell_w, int cell_h);
     // The same with an image shared with its loader.
     void SetInfo_Img2(TImage* image, int which, int frames, int period);
-    // Caption, font and colour; centre at (x + dx, y + dy) now; style 0x80 goes into flags.
-    void SetInfo_Caption(const std::string& text, TImageFont* font, int r, int g, int b, int style, int dx,
-                         int dy);
+    // Caption, font (an index into the font table) and colour; centre at (x + dx, y + dy) now;
+    // style 0x80 goes into flags.
+    void SetInfo_Caption(const std::string& text, int font, int r, int g, int b, int style, int dx, int dy);
     // Hit rectangle from (x + dx, y + dy), w by h.
     void SetInfo_Hit(int dx, int dy, int w, int h);
     // The image set named by a single BTN_HAS_* bit; null for other values.

@@ -36,7 +36,7 @@ Size Load_Sets(GUIBtn& b, const char* stem, std::initializer_list<int> sets, Siz
 }
 
 void Centred_Caption(GUIBtn& b, const std::string& text, int font, Size image) {
-    b.SetInfo_Caption(text, GUI_Font(font), 255, 255, 255, BTN_STYLE_CAPTION, image.w / 2, image.h / 2);
+    b.SetInfo_Caption(text, font, 255, 255, 255, BTN_STYLE_CAPTION, image.w / 2, image.h / 2);
 }
 
 std::unique_ptr<GUIBtn> Captioned(int id, int x, int y, GUIBtn_Callback up, const char* stem, Size cell,

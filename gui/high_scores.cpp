@@ -156,5 +156,5 @@ float HS_PulseAlpha() {
 }
 
 void HS_LoadImages() {
-    g.bg = Gfx_LoadImage(Asset_Path(kBgName));
+    Gfx_ReplaceImage(g.bg, Gfx_LoadImage(Asset_Path(kBgName)));
 }

@@ -4,7 +4,6 @@
 #include "engine/input.h"
 #include "gui/dialog.h"
 #include "gui/gui_factories.h"
-#include "gui/gui_text.h"
 #include "gui/later_hooks.h"
 #include "gui/modal.h"
 #include "gui/msg_boxes.h"
@@ -84,8 +83,7 @@ void InGame_Controls_Load() {
     b->SetInfo_Img(kMenuBtnStem, BTN_HAS_DEFAULT, 1, 0, 109, 40);
     int w = hov ? Gfx_ImageWidth(hov) : 109, h = hov ? Gfx_ImageHeight(hov) : 40;
     b->SetInfo_Hit(0, 0, w, h);
-    b->SetInfo_Caption(TxtInGameButton[0], GUI_Font(kMenuBtnFont), 215, 245, 255, BTN_STYLE_CAPTION, w / 2,
-                       h / 2);
+    b->SetInfo_Caption(TxtInGameButton[0], kMenuBtnFont, 215, 245, 255, BTN_STYLE_CAPTION, w / 2, h / 2);
     b->SetInfo_Callback(nullptr, Menu_Button_Up, nullptr);
     list.Add(std::move(b));
 }

@@ -8,7 +8,6 @@
 #include "gui/gui_factories.h"
 #include "gui/gui_focus.h"
 #include "gui/gui_list.h"
-#include "gui/gui_text.h"
 #include "gui/later_hooks.h"
 #include "gui/menu_sparkle.h"
 #include "gui/mm_bird.h"
@@ -90,8 +89,7 @@ void Build_Buttons() {
     play->SetInfo_Img(stem, BTN_HAS_DEFAULT, 1, 0, 88, 89);
     int w = hov ? Gfx_ImageWidth(hov) : 88, h = hov ? Gfx_ImageHeight(hov) : 89;
     play->SetInfo_Hit(0, 0, w, h);
-    play->SetInfo_Caption(TxtMainMenu[0], GUI_Font(kPlayFont), 255, 255, 255, BTN_STYLE_CAPTION, w / 2,
-                          h / 2);
+    play->SetInfo_Caption(TxtMainMenu[0], kPlayFont, 255, 255, 255, BTN_STYLE_CAPTION, w / 2, h / 2);
     play->SetInfo_Callback(nullptr, Play_Up, nullptr);
     g.buttons.Add(std::move(play));
     const GUIBtn_Callback ups[5] = {Relaxed_Up, User_Up, Options_Up, Scores_Up, Exit_Up};
@@ -135,18 +133,18 @@ void Draw_Logo() {
 } // namespace
 
 void MainMenu_Load() {
-    g.bg = Load("mm_bg.bmp");
-    g.panel = Load("mm_interface.png");
-    g.plate = Load("mm_editor_plate.png");
-    g.portal = Load("mm_layer_01_portal" + LanguageSuffix + ".png");
-    g.tree = Load("mm_layer_05_tree.png");
-    g.fog = Load("mm_layer_10_fog.png");
-    g.flag = Gfx_LoadAnimImage(Asset_Path(kDir + "mm_flag.png"), 30, 20, 0, kFlagCells);
-    g.logo = Load("mm_logo_studio.jpg");
-    MMBird_Img.small_left = Load_Strip("mm_bird30_left.png", 30, MMBIRD_CELLS);
-    MMBird_Img.small_right = Load_Strip("mm_bird30_right.png", 30, MMBIRD_CELLS);
-    MMBird_Img.large_left = Load_Strip("mm_bird36_left.png", 36, MMBIRD_CELLS);
-    MMBird_Img.large_right = Load_Strip("mm_bird36_right.png", 36, MMBIRD_CELLS);
+    Gfx_ReplaceImage(g.bg, Load("mm_bg.bmp"));
+    Gfx_ReplaceImage(g.panel, Load("mm_interface.png"));
+    Gfx_ReplaceImage(g.plate, Load("mm_editor_plate.png"));
+    Gfx_ReplaceImage(g.portal, Load("mm_layer_01_portal" + LanguageSuffix + ".png"));
+    Gfx_ReplaceImage(g.tree, Load("mm_layer_05_tree.png"));
+    Gfx_ReplaceImage(g.fog, Load("mm_layer_10_fog.png"));
+    Gfx_ReplaceImage(g.flag, Gfx_LoadAnimImage(Asset_Path(kDir + "mm_flag.png"), 30, 20, 0, kFlagCells));
+    Gfx_ReplaceImage(g.logo, Load("mm_logo_studio.jpg"));
+    Gfx_ReplaceImage(MMBird_Img.small_left, Load_Strip("mm_bird30_left.png", 30, MMBIRD_CELLS));
+    Gfx_ReplaceImage(MMBird_Img.small_right, Load_Strip("mm_bird30_right.png", 30, MMBIRD_CELLS));
+    Gfx_ReplaceImage(MMBird_Img.large_left, Load_Strip("mm_bird36_left.png", 36, MMBIRD_CELLS));
+    Gfx_ReplaceImage(MMBird_Img.large_right, Load_Strip("mm_bird36_right.png", 36, MMBIRD_CELLS));
     g.birds.Clear();
     g.birds.spawn_countdown = 0;
     Build_Buttons();

@@ -7,7 +7,6 @@
 #include "engine/input.h"
 #include "gui/dialog.h"
 #include "gui/gui_factories.h"
-#include "gui/gui_text.h"
 #include "gui/later_hooks.h"
 #include "gui/map_state.h"
 #include "gui/modal.h"
@@ -95,17 +94,17 @@ void Treasures_Action(GUIBtn*) {
 
 void Load_Images() {
     if (LCM.bg) return;
-    LCM.bg = Load(".\\Images\\levelchoosemenu\\lcm_bg.jpg");
-    LCM.panel = Load(".\\Images\\levelchoosemenu\\lcm_interf.png");
+    Gfx_ReplaceImage(LCM.bg, Load(".\\Images\\levelchoosemenu\\lcm_bg.jpg"));
+    Gfx_ReplaceImage(LCM.panel, Load(".\\Images\\levelchoosemenu\\lcm_interf.png"));
     GUI_Factory_Shared& s = GUI_Shared;
-    s.level_default = Load(kBtnDir + "btn_level_default.png");
-    s.sub_default = Load(kBtnDir + "btn_subpack_default.png");
-    s.sub_hovered = Load(kBtnDir + "btn_subpack_hovered.png");
-    s.sub_pressed = Load(kBtnDir + "btn_subpack_pressed.png");
-    s.level_marker = Load_Mid("btn_selected.png");
-    s.arrow_default = Load_Mid("btn_arrow_default.png");
-    s.arrow_hovered = Load_Mid("btn_arrow_hovered.png");
-    s.arrow_pressed = Load_Mid("btn_arrow_pressed.png");
+    Gfx_ReplaceImage(s.level_default, Load(kBtnDir + "btn_level_default.png"));
+    Gfx_ReplaceImage(s.sub_default, Load(kBtnDir + "btn_subpack_default.png"));
+    Gfx_ReplaceImage(s.sub_hovered, Load(kBtnDir + "btn_subpack_hovered.png"));
+    Gfx_ReplaceImage(s.sub_pressed, Load(kBtnDir + "btn_subpack_pressed.png"));
+    Gfx_ReplaceImage(s.level_marker, Load_Mid("btn_selected.png"));
+    Gfx_ReplaceImage(s.arrow_default, Load_Mid("btn_arrow_default.png"));
+    Gfx_ReplaceImage(s.arrow_hovered, Load_Mid("btn_arrow_hovered.png"));
+    Gfx_ReplaceImage(s.arrow_pressed, Load_Mid("btn_arrow_pressed.png"));
 }
 
 void Build_Buttons() {
@@ -115,7 +114,7 @@ void Build_Buttons() {
     LCM.btn[MAP_BTN_MENU] =
         LCM.buttons.Add(Large_Create(MAP_BTN_MENU, 109, 541, Menu_Action, TxtLevelChoose[0]));
     GUIBtn* start = LCM.buttons.Add(Large_Create(MAP_BTN_START, 312, 541, Start_Action, TxtLevelChoose[1]));
-    start->caption_font = GUI_Font(kStartFont);
+    start->caption_font = kStartFont;
     start->caption_y -= 2;
     LCM.btn[MAP_BTN_START] = start;
     LCM.btn[MAP_BTN_TREASURES] =

@@ -207,7 +207,8 @@ void Draw() {
 } // namespace
 
 void OptionsDialog_Load() {
-    g.bg = Gfx_LoadImage(Asset_Path(".\\images\\mainmenu\\dlg_options\\dlg_options_bg" + LanguageSuffix + ".png"));
+    Gfx_ReplaceImage(g.bg, Gfx_LoadImage(Asset_Path(".\\images\\mainmenu\\dlg_options\\dlg_options_bg" +
+                                                    LanguageSuffix + ".png")));
 }
 
 void OptionsDialog_SaveOnQuit() {

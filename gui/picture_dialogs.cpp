@@ -218,15 +218,15 @@ void PictureDialogs_Load() {
         t.title_x = l.title_x;
         t.title_y = l.title_y;
         t.title_dx = 0;
-        t.img = Load(std::string("treasures\\dlg_") + kTreasureNames[i] + ".png");
+        Gfx_ReplaceImage(t.img, Load(std::string("treasures\\dlg_") + kTreasureNames[i] + ".png"));
         t.font_id = Font_Fit(TxtTreasureStory[i], 5, l.text_dx, dlg6_h - l.text_y - 66);
         t.font_title_id = Font_Fit(TxtTreasureNames[i], 8, l.title_fit_w, 40);
     }
     for (int i = 0; i < 2; ++i)
-        g.help[i] = Load("help\\help_" + std::to_string(i) + ".jpg");
+        Gfx_ReplaceImage(g.help[i], Load("help\\help_" + std::to_string(i) + ".jpg"));
     for (int i = 0; i < 4; ++i)
-        g.cities[i] = Load("cities\\city_" + std::to_string(i) + ".jpg");
-    g.victory = Load("victory\\victory_bg.jpg");
+        Gfx_ReplaceImage(g.cities[i], Load("cities\\city_" + std::to_string(i) + ".jpg"));
+    Gfx_ReplaceImage(g.victory, Load("victory\\victory_bg.jpg"));
 }
 
 void Dlg_OpenTreasure(int i) {

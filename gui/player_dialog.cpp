@@ -8,7 +8,6 @@
 #include "gui/gui_factories.h"
 #include "gui/gui_focus.h"
 #include "gui/gui_list.h"
-#include "gui/gui_text.h"
 #include "gui/later_hooks.h"
 #include "gui/main_menu.h"
 #include "gui/modal.h"
@@ -148,7 +147,7 @@ void Build() {
         auto e = MM_Players_Create(PLR_ENTRY_FIRST + slot, g.x + dx, g.y + dy);
         TImage* hov = e->img_hovered.img;
         int w = hov ? Gfx_ImageWidth(hov) : 203, h = hov ? Gfx_ImageHeight(hov) : 49;
-        e->SetInfo_Caption("", GUI_Font(kEntryFont), 215, 245, 255, BTN_STYLE_CAPTION, w / 2, h / 2);
+        e->SetInfo_Caption("", kEntryFont, 215, 245, 255, BTN_STYLE_CAPTION, w / 2, h / 2);
         Dlg.buttons.Add(std::move(e));
     }
 }
@@ -213,7 +212,7 @@ void PlayerDialog_Restore(int name_in_use) {
 }
 
 void PlayerDialog_Load() {
-    g.bg = Gfx_LoadImage(Asset_Path(".\\images\\mainmenu\\dlg_players\\dlg_players_bg.png"));
+    Gfx_ReplaceImage(g.bg, Gfx_LoadImage(Asset_Path(".\\images\\mainmenu\\dlg_players\\dlg_players_bg.png")));
     g.x = ScreenCenterX - Gfx_ImageWidth(g.bg) / 2;
     g.y = ScreenCenterY - Gfx_ImageHeight(g.bg) / 2 + kOffsetY;
     GUI_Shared.player_up = Entry_Up;

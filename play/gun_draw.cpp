@@ -51,16 +51,16 @@ void Draw(TImage* img, float x, float y, int frame = 0) {
 
 void Gun_LoadImages() {
     std::string dir = kGunDir;
-    g_img.base = Load(dir + "00.png");
-    g_img.under = Load(dir + "01.png", GUN_FRAMES);
-    g_img.barrel = Load(dir + "02.png");
-    g_img.top = Load(dir + "10.png");
-    g_img.top_anim = Load(dir + "11.png", GUN_FRAMES);
+    Gfx_ReplaceImage(g_img.base, Load(dir + "00.png"));
+    Gfx_ReplaceImage(g_img.under, Load(dir + "01.png", GUN_FRAMES));
+    Gfx_ReplaceImage(g_img.barrel, Load(dir + "02.png"));
+    Gfx_ReplaceImage(g_img.top, Load(dir + "10.png"));
+    Gfx_ReplaceImage(g_img.top_anim, Load(dir + "11.png", GUN_FRAMES));
     for (int c = 0; c < 6; ++c)
-        g_img.pointer[c] = Load(dir + "pointer_0" + std::to_string(c) + ".png");
-    g_img.pointer_joker = Load(dir + "pointer_joker.png");
-    g_img.pointer_fireball = Load(dir + "pointer_fireball.png");
-    g_img.glow = Load(kPrecisionGlow);
+        Gfx_ReplaceImage(g_img.pointer[c], Load(dir + "pointer_0" + std::to_string(c) + ".png"));
+    Gfx_ReplaceImage(g_img.pointer_joker, Load(dir + "pointer_joker.png"));
+    Gfx_ReplaceImage(g_img.pointer_fireball, Load(dir + "pointer_fireball.png"));
+    Gfx_ReplaceImage(g_img.glow, Load(kPrecisionGlow));
     GunX = ScreenCenterX;
     GunY = ScreenCenterY;
 }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "engine/gfx_page.h"
+#include "engine/renderer.h"
 #include "engine/headless_platform.h"
 #include "engine/input.h"
 #include "engine/platform.h"
@@ -103,6 +105,33 @@ TEST(ShellTest, CloseBoxQuits) {
     Harness h(1, "3 close\n");
     h.Run(100);
     EXPECT_EQ(FrameCounter, 3);
+}
+
+// The pixels every live picture and glyph page holds, in bytes.
+size_t Live_Picture_Bytes() {
+    size_t bytes = 0;
+    for (const auto& page : Page_All())
+        for (const Gfx_Frame* f : page->frames)
+            bytes += f->pixels.size() * sizeof(uint32_t);
+    return bytes;
+}
+
+// A start gives back what the start before it loaded (pictures, fonts and their glyphs), so a
+// process that starts the game again and again (the tests) holds one start's worth. The menu
+// and level 1 are shown each time, so their text has made its glyphs.
+TEST(ShellTest, StartingAgainInOneProcessHoldsOneStartsPictures) {
+    std::vector<size_t> held;
+    for (int start = 0; start < 3; ++start) {
+        {
+            Harness h(1, "");
+            h.Run(5);
+            h.StartLevel(1);
+            h.Run(30);
+        }
+        held.push_back(Live_Picture_Bytes());
+    }
+    EXPECT_GT(held[1], 10u << 20);
+    EXPECT_EQ(held[2], held[1]);
 }
 
 TEST(ShellTest, CtrlISetsDebugModeForTheRestOfTheRun) {
@@ -213,8 +242,8 @@ std::string Set_Options(const App_Options& o) {
     put(o.frame_ms != d.frame_ms, "frame_ms=" + std::to_string(o.frame_ms));
     put(o.seed_given, "seed=" + std::to_string(o.seed));
     put(!o.script.empty(), "script=" + o.script);
-    for (const App_Options::Screenshot& s : o.screenshots)
-        put(true, "screenshot=" + s.file + "@" + std::to_string(s.frame));
+    for (const App_Options::Screenshot& shot : o.screenshots)
+        put(true, "screenshot=" + shot.file + "@" + std::to_string(shot.frame));
     put(o.level != d.level, "level=" + std::to_string(o.level));
     put(o.autoplay, "autoplay");
     put(o.autoplay_input != d.autoplay_input, "input=" + std::to_string(o.autoplay_input));
