@@ -117,6 +117,19 @@ const Font_Glyph& Font_GlyphOf(TImageFont& font, uint32_t cp) {
     return g;
 }
 
+// Whether the face draws the letters and digits: a font file cut short still opens (its tables
+// of contents are at the front) but its outlines are gone, and every text would come out blank.
+static bool Draws_Letters(FT_Face face) {
+    static const char kSample[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (const char* c = kSample; *c; ++c) {
+        FT_UInt index = FT_Get_Char_Index(face, FT_ULong(*c));
+        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 ||
+            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 || face->glyph->bitmap.width == 0)
+            return false;
+    }
+    return true;
+}
+
 // Opens the face over the font's bytes (its own copy, or data that outlives it) at the nearest
 // pixel size the face accepts. On failure the font is freed and null returned.
 static TImageFont* Font_Open(TImageFont* font, const uint8_t* data, size_t n, const std::string& name,
@@ -132,7 +145,7 @@ static TImageFont* Font_Open(TImageFont* font, const uint8_t* data, size_t n, co
     int set = size;
     while (set >= 1 && FT_Set_Pixel_Sizes(face, 0, FT_UInt(set)) != 0)
         --set;
-    if (set < 1) {
+    if (set < 1 || !Draws_Letters(face)) {
         Log_Line(kFontFailed + name);
         FT_Done_Face(face);
         delete font;

@@ -22,27 +22,26 @@ struct Damaged_Case {
     const char* name;
     const char* file; // below the content folder
     Damage damage;
-    Outcome outcome;
-    bool named; // a log line must name the file
+    Outcome outcome; // either way a log line names the file
 };
 
 // Level 1 of the Neutral pack: its board, a pearl colour it deals, a sound it plays, the font
 // every text is drawn with, and its level and path files.
 const Damaged_Case kCases[] = {
-    {"pearl_image_missing", "images/pieces/00_blue.png", kMissing, kPlays, true},
-    {"pearl_image_empty", "images/pieces/00_blue.png", kEmpty, kPlays, true},
-    {"pearl_image_cut", "images/pieces/00_blue.png", kTruncated, kPlays, true},
-    {"board_image_cut", "Images/Boards/Neutral/board_01/board_01_bg.jpg", kTruncated, kPlays, true},
-    {"sound_missing", "sounds/bow_release.ogg", kMissing, kPlays, true},
-    {"sound_cut", "sounds/bow_release.ogg", kTruncated, kPlays, true},
-    {"font_missing", "fonts/vinque.ttf", kMissing, kPlays, true},
-    {"font_cut", "fonts/vinque.ttf", kTruncated, kPlays, false},
-    {"level_file_missing", "data/packs/Neutral/level_001.txt", kMissing, kRefused, true},
-    {"level_file_empty", "data/packs/Neutral/level_001.txt", kEmpty, kRefused, true},
-    {"level_file_cut", "data/packs/Neutral/level_001.txt", kTruncated, kRefused, true},
-    {"path_file_missing", "data/packs/Neutral/path_001.txt", kMissing, kRefused, true},
-    {"path_file_empty", "data/packs/Neutral/path_001.txt", kEmpty, kRefused, true},
-    {"path_file_cut", "data/packs/Neutral/path_001.txt", kTruncated, kRefused, true},
+    {"pearl_image_missing", "images/pieces/00_blue.png", kMissing, kPlays},
+    {"pearl_image_empty", "images/pieces/00_blue.png", kEmpty, kPlays},
+    {"pearl_image_cut", "images/pieces/00_blue.png", kTruncated, kPlays},
+    {"board_image_cut", "Images/Boards/Neutral/board_01/board_01_bg.jpg", kTruncated, kPlays},
+    {"sound_missing", "sounds/bow_release.ogg", kMissing, kPlays},
+    {"sound_cut", "sounds/bow_release.ogg", kTruncated, kPlays},
+    {"font_missing", "fonts/vinque.ttf", kMissing, kPlays},
+    {"font_cut", "fonts/vinque.ttf", kTruncated, kPlays},
+    {"level_file_missing", "data/packs/Neutral/level_001.txt", kMissing, kRefused},
+    {"level_file_empty", "data/packs/Neutral/level_001.txt", kEmpty, kRefused},
+    {"level_file_cut", "data/packs/Neutral/level_001.txt", kTruncated, kRefused},
+    {"path_file_missing", "data/packs/Neutral/path_001.txt", kMissing, kRefused},
+    {"path_file_empty", "data/packs/Neutral/path_001.txt", kEmpty, kRefused},
+    {"path_file_cut", "data/packs/Neutral/path_001.txt", kTruncated, kRefused},
 };
 
 std::vector<char> Slurp(const std::string& file) {
@@ -116,9 +115,7 @@ TEST_P(DamagedContent, GameNamesTheFileAndPlaysOnOrRefusesTheLevel) {
     EXPECT_EQ(rc, 0) << "the game did not end normally; its log ends:\n"
                      << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
     std::string base = std::string(c.file).substr(std::string(c.file).rfind('/') + 1);
-    if (c.named) {
-        EXPECT_TRUE(Has(out, base)) << "the file is not named in the log";
-    }
+    EXPECT_TRUE(Has(out, base)) << "the file is not named in the log";
     bool refused = Has(out, "Level 1 can't be played: ");
     EXPECT_EQ(refused, c.outcome == kRefused);
     if (c.outcome == kRefused) {
