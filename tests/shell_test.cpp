@@ -10,6 +10,7 @@
 #include "engine/input.h"
 #include "engine/platform.h"
 #include "app/app_hooks.h"
+#include "chain/level_state.h"
 #include "shell/app_state.h"
 #include "shell/options.h"
 #include "shell/random.h"
@@ -116,17 +117,22 @@ size_t Live_Picture_Bytes() {
     return bytes;
 }
 
-// A start gives back what the start before it loaded (pictures, fonts and their glyphs), so a
-// process that starts the game again and again (the tests) holds one start's worth. The menu
-// and level 1 are shown each time, so their text has made its glyphs.
-TEST(ShellTest, StartingAgainInOneProcessHoldsOneStartsPictures) {
+// A start begins afresh whatever the start before it left (a relaxed match with one life), and
+// gives back what that one loaded (pictures, fonts and their glyphs), so a process that starts
+// the game again and again (the tests) holds one start's worth. The menu and level 1 are shown
+// each time, so their text has made its glyphs.
+TEST(ShellTest, StartingAgainInOneProcessBeginsAfreshAndHoldsOneStartsPictures) {
     std::vector<size_t> held;
     for (int start = 0; start < 3; ++start) {
         {
             Harness h(1, "");
+            EXPECT_EQ(Relaxed_Mode, 0);
+            EXPECT_EQ(Lives, 4);
             h.Run(5);
             h.StartLevel(1);
             h.Run(30);
+            Relaxed_Mode = 1;
+            Lives = 1;
         }
         held.push_back(Live_Picture_Bytes());
     }
