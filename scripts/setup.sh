@@ -3,7 +3,7 @@
 # fresh Debian machine; does nothing when they are already there).
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config ninja-build git
   libsdl2-dev libgl-dev libpng-dev libjpeg-dev libfreetype-dev
   libogg-dev libvorbis-dev libopenal-dev libcairo2-dev libebur128-dev sox
   googletest libgtest-dev
