@@ -4,7 +4,6 @@
 #include "app/startup.h"
 #include "app/wiring.h"
 #include "chain/chain_draw.h"
-#include "chain/level_state.h"
 #include "content/embedded.h"
 #include "editor/editor_screen.h"
 #include "content/level_catalogue.h"
@@ -152,7 +151,7 @@ void Images_LoadAll() {
 
 bool App_Boot(const App_Options& o) {
     App_StateReset();
-    MatchState_Reset(); // a second start in one process (the tests) begins no match too
+    Match_Reset();
     Input_Reset();
     Touch_Reset();
     // 1. The content catalogue, then the engine services.

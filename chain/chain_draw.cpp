@@ -75,8 +75,8 @@ TImage* Load_Elem_Image(const std::string& path, int mirror) {
 void Load_Mod_Images() {
     for (PcModType& k : PcModTypes) {
         if (k.img) continue;
-        Gfx_ReplaceImage(k.img, Gfx_LoadAnimImage(Asset_Path(kModDir + k.filename), k.img_dx, k.img_dy, 0,
-                                                  k.img_count, GFX_DEFAULT_FLAGS | GFX_SHRINKS));
+        k.img = Gfx_LoadAnimImage(Asset_Path(kModDir + k.filename), k.img_dx, k.img_dy, 0, k.img_count,
+                                  GFX_DEFAULT_FLAGS | GFX_SHRINKS);
         Gfx_MidHandle(k.img);
     }
 }
@@ -93,14 +93,14 @@ void Pieces_Load_Images() {
     const char* strips[6] = {"00_blue.png",   "01_green.png", "02_magenta.png",
                              "03_orange.png", "04_red.png",   "05_yellow.png"};
     for (int i = 0; i < 6; ++i)
-        Gfx_ReplaceImage(g_img.colors[i], Load_Strip(strips[i], 64, 64));
-    Gfx_ReplaceImage(g_img.joker, Load_Strip("18_joker.png", 64, 64));
-    Gfx_ReplaceImage(g_img.rev_clear, Load_Strip("17_rev_clear.png", 160, 1));
-    Gfx_ReplaceImage(g_img.pusher, Load_Single("16_pusher.png"));
-    Gfx_ReplaceImage(g_img.alarm, Load_Single("19_alarm.png"));
-    Gfx_ReplaceImage(g_img.fireball, Load_Single("20_fireball.png"));
-    Gfx_ReplaceImage(g_img.win, Load_Single("21_win.png"));
-    Gfx_ReplaceImage(g_img.hovered, Load_Single("hovered.png"));
+        g_img.colors[i] = Load_Strip(strips[i], 64, 64);
+    g_img.joker = Load_Strip("18_joker.png", 64, 64);
+    g_img.rev_clear = Load_Strip("17_rev_clear.png", 160, 1);
+    g_img.pusher = Load_Single("16_pusher.png");
+    g_img.alarm = Load_Single("19_alarm.png");
+    g_img.fireball = Load_Single("20_fireball.png");
+    g_img.win = Load_Single("21_win.png");
+    g_img.hovered = Load_Single("hovered.png");
     Load_Mod_Images();
 }
 

@@ -69,10 +69,3 @@ void LevelState_Reset() {
     BoardId = 0;
     BoardMirror = 0;
 }
-
-void MatchState_Reset() {
-    Lives = 4;
-    Relaxed_Mode = 0;
-    LevelCrt = LevelFirst = 1;
-    Score = PlayedTime = 0;
-}

@@ -63,6 +63,3 @@ constexpr int MIRROR_Y = 1; // BoardMirror bit for MIRRORED_Y
 // Values a level start sets before the level file is read (the freeze timer and the
 // match-level values Lives and Relaxed_Mode are left alone).
 void LevelState_Reset();
-// The match values a fresh start of the game has: no match under way, level 1, four lives,
-// normal play.
-void MatchState_Reset();

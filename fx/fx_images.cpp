@@ -84,7 +84,7 @@ TImage* FX_Image(int slot) {
 void FX_LoadImages() {
     if (g_img.loaded) return;
     for (int i = 0; i < FXI_COUNT; ++i)
-        Gfx_ReplaceImage(g_img.img[i], Load(kImages[i]));
+        g_img.img[i] = Load(kImages[i]);
     g_img.loaded = true;
 }
 

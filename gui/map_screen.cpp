@@ -94,17 +94,17 @@ void Treasures_Action(GUIBtn*) {
 
 void Load_Images() {
     if (LCM.bg) return;
-    Gfx_ReplaceImage(LCM.bg, Load(".\\Images\\levelchoosemenu\\lcm_bg.jpg"));
-    Gfx_ReplaceImage(LCM.panel, Load(".\\Images\\levelchoosemenu\\lcm_interf.png"));
+    LCM.bg = Load(".\\Images\\levelchoosemenu\\lcm_bg.jpg");
+    LCM.panel = Load(".\\Images\\levelchoosemenu\\lcm_interf.png");
     GUI_Factory_Shared& s = GUI_Shared;
-    Gfx_ReplaceImage(s.level_default, Load(kBtnDir + "btn_level_default.png"));
-    Gfx_ReplaceImage(s.sub_default, Load(kBtnDir + "btn_subpack_default.png"));
-    Gfx_ReplaceImage(s.sub_hovered, Load(kBtnDir + "btn_subpack_hovered.png"));
-    Gfx_ReplaceImage(s.sub_pressed, Load(kBtnDir + "btn_subpack_pressed.png"));
-    Gfx_ReplaceImage(s.level_marker, Load_Mid("btn_selected.png"));
-    Gfx_ReplaceImage(s.arrow_default, Load_Mid("btn_arrow_default.png"));
-    Gfx_ReplaceImage(s.arrow_hovered, Load_Mid("btn_arrow_hovered.png"));
-    Gfx_ReplaceImage(s.arrow_pressed, Load_Mid("btn_arrow_pressed.png"));
+    s.level_default = Load(kBtnDir + "btn_level_default.png");
+    s.sub_default = Load(kBtnDir + "btn_subpack_default.png");
+    s.sub_hovered = Load(kBtnDir + "btn_subpack_hovered.png");
+    s.sub_pressed = Load(kBtnDir + "btn_subpack_pressed.png");
+    s.level_marker = Load_Mid("btn_selected.png");
+    s.arrow_default = Load_Mid("btn_arrow_default.png");
+    s.arrow_hovered = Load_Mid("btn_arrow_hovered.png");
+    s.arrow_pressed = Load_Mid("btn_arrow_pressed.png");
 }
 
 void Build_Buttons() {

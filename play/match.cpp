@@ -20,6 +20,12 @@ void Match_Begin(int level) {
     LevelFirst = LevelCrt = level;
 }
 
+void Match_Reset() {
+    Match_Begin(1);
+    Relaxed_Mode = 0;
+    MatchInProgress = 0;
+}
+
 void Match_StartAt(int level) {
     Match_Begin(level);
     Screen_Set(1);

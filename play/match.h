@@ -11,3 +11,6 @@ extern int MatchInProgress; // 1 once a level of the match was completed (read b
 void Match_Begin(int level);
 // Match_Begin, then the in-game screen (which starts the level).
 void Match_StartAt(int level);
+// No match under way: the values of a new match at level 1 in normal play, nothing completed.
+// A start of the game begins from them, also when the process started the game before.
+void Match_Reset();
